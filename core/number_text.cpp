@@ -1,0 +1,182 @@
+#include "number_text.h"
+
+#include <array>
+#include <cstdint>
+
+#include "failure.h"
+#include "pow10_table.h"
+
+namespace quelvar {
+namespace {
+
+constexpr long long kScaleLimit = 5120;
+constexpr long long kExponentCap = 1'000'000'000;  // any exponent beyond already scales to 0 or infinity
+
+Extended Pow10(const Extended80* table, long long index) { return Extended::FromBits(table[index]); }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The nearest whole number to a non-negative extended value, ties to even; the value is below 2^63.
+std::uint64_t RoundToWhole(Extended value) {
+  const Extended80 bits = value.Bits();
+  if (BiasedExponent(bits) == 0) return 0;
+  const int exponent = BiasedExponent(bits) - kExtendedBias;
+  if (exponent < -1) return 0;  // below 0.5
+  const std::uint64_t significand = bits.significand;
+  if (exponent == -1) return significand > (std::uint64_t{1} << 63) ? 1 : 0;  // [0.5, 1)
+  if (exponent >= 63) return significand;
+  const int shift = 63 - exponent;
+  std::uint64_t whole = significand >> shift;
+  const std::uint64_t rest = significand & ((std::uint64_t{1} << shift) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+  if (rest > half || (rest == half && (whole & 1))) ++whole;
+  return whole;
+}
+
+// The 19-digit string of a (below 16) rounded to 17 decimals: D[0] the tens digit, D[1] the units.
+std::string DigitString(Extended a) {
+  const std::uint64_t x = RoundToWhole(a * Pow10(kPow10Units, 17));
+  constexpr std::uint64_t kTen18 = 1'000'000'000'000'000'000ULL;
+  std::uint64_t rest = x >= kTen18 ? x - kTen18 : x;
+  std::string digits(19, '0');
+  digits[0] = x >= kTen18 ? '1' : '0';
+  for (std::size_t i = 18; i >= 1; --i) {
+    digits[i] = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  }
+  return digits;
+}
+
+// Keeps D[0] to D[c], rounding half up at D[c] when D[c + 1] exists; pads with zeros beyond D[18].
+void RoundDigits(std::string& digits, long long c) {
+  if (c < 18) {
+    const auto last = static_cast<std::size_t>(c);
+    if (digits[last + 1] >= '5') {
+      for (std::size_t i = last + 1; i-- > 0;) {
+        if (digits[i] != '9') {
+          ++digits[i];
+          break;
+        }
+        digits[i] = '0';
+      }
+    }
+    digits.resize(last + 1);
+  } else {
+    digits.append(static_cast<std::size_t>(c - 18), '0');
+  }
+}
+
+std::string PadLeft(std::string text, int width) {
+  if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  return text;
+}
+
+std::string Scientific(Extended a, long long e, bool negative, int width) {
+  int s = width - 8;
+  if (s < 2) s = 2;
+  if (s > 18) s = 18;
+  std::string digits = DigitString(a);
+  RoundDigits(digits, s);
+  std::string significant;
+  if (digits[0] == '0') {
+    significant = digits.substr(1, static_cast<std::size_t>(s));
+  } else {
+    significant = digits.substr(0, static_cast<std::size_t>(s));
+    ++e;
+  }
+  std::string exponent = std::to_string(e < 0 ? -e : e);
+  if (exponent.size() < 4) exponent.insert(0, 4 - exponent.size(), '0');
+  std::string text = negative ? "-" : " ";
+  text += significant[0];
+  text += '.';
+  text += significant.substr(1);
+  text += 'E';
+  text += e < 0 ? '-' : '+';
+  text += exponent;
+  return PadLeft(text, width);
+}
+
+}  // namespace
+
+Extended ScalePow10(Extended v, long long k) {
+  if (k == 0) return v;
+  if (k >= kScaleLimit) return v < Extended() ? -Extended::Infinity() : Extended::Infinity();
+  if (k <= -kScaleLimit) return Extended();
+  const long long m = k < 0 ? -k : k;
+  const auto step = [k](Extended x, Extended factor) { return k < 0 ? x / factor : x * factor; };
+  v = step(v, Pow10(kPow10Units, m % 32));
+  if ((m / 32) % 16 != 0) v = step(v, Pow10(kPow10Thirtytwos, (m / 32) % 16 - 1));
+  if (m / 512 != 0) v = step(v, Pow10(kPow10FiveTwelves, m / 512 - 1));
+  return v;
+}
+
+TextValue TextToReal(std::string_view text) {
+  std::size_t p = 0;
+  const auto at = [&](std::size_t i) { return i < text.size() ? text[i] : '\0'; };
+  while (at(p) == ' ') ++p;
+  bool negative = false;
+  if (at(p) == '-' || at(p) == '+') negative = text[p++] == '-';
+  if (p == text.size()) return {Extended(), false};
+
+  const Extended ten = Extended::FromInt(10);
+  Extended v;
+  long long k = 0;
+  const auto accumulate = [&] { v = v * ten + Extended::FromInt(text[p++] - '0'); };
+  while (IsDigit(at(p))) accumulate();
+  if (at(p) == '.') {
+    ++p;
+    while (IsDigit(at(p))) {
+      accumulate();
+      --k;
+    }
+  }
+  if (at(p) == 'E' || at(p) == 'e') {
+    ++p;
+    bool exponentNegative = false;
+    if (at(p) == '-' || at(p) == '+') exponentNegative = text[p++] == '-';
+    if (!IsDigit(at(p))) return {v, false};
+    long long x = 0;
+    while (IsDigit(at(p))) {
+      if (x < kExponentCap) x = x * 10 + (text[p] - '0');
+      ++p;
+    }
+    k += exponentNegative ? -x : x;
+  }
+  if (p != text.size()) return {v, false};
+  v = ScalePow10(v, k);
+  return {negative ? -v : v, true};
+}
+
+std::string FormatFixed(Extended value, int width, int decimals) {
+  if (width > 255) width = 255;
+  if (decimals < 0) decimals = 0;
+  const Extended80 bits = value.Bits();
+  if (IsNonFinite(bits)) throw Failure(kInvalidOperation);
+  const bool negative = SignBit(bits);
+  Extended a = negative ? -value : value;
+  long long e = 0;
+  if (a >= Extended::FromInt(10)) {
+    for (;;) {
+      const long long b = BiasedExponent(a.Bits()) - kExtendedBias;
+      const long long t = b * 19728 / 65536;
+      if (t == 0) break;
+      e += t;
+      a = ScalePow10(a, -t);
+    }
+  }
+  if (e > 35) return Scientific(a, e, negative, width);
+
+  std::string digits = DigitString(a);
+  RoundDigits(digits, e + 1 + decimals);
+  const std::size_t integerStart = digits[0] == '0' ? 1 : 0;
+  const std::size_t integerEnd = static_cast<std::size_t>(e) + 2;  // one past the units digit
+  std::string text = negative ? "-" : "";
+  text.append(digits, integerStart, integerEnd - integerStart);
+  if (decimals > 0) {
+    text += '.';
+    text.append(digits, integerEnd, static_cast<std::size_t>(decimals));
+  }
+  return PadLeft(text, width);
+}
+
+}  // namespace quelvar
