@@ -16,6 +16,7 @@ inline constexpr const char* kFloatingPointOverflow = "Floating point overflow";
 inline constexpr const char* kDivisionByZero = "Floating point division by zero";
 inline constexpr const char* kInvalidOperation = "Invalid floating point operation";
 inline constexpr const char* kInvalidNumericInput = "Invalid numeric input";
+inline constexpr const char* kGridIndexOutOfRange = "Grid index out of range";
 inline constexpr const char* kTooFewNodes = "A profile needs at least two nodes";
 inline constexpr const char* kTooManyNodes = "Too many nodes: a profile holds at most 1001";
 
