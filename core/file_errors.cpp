@@ -1,0 +1,71 @@
+#include "file_errors.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "failure.h"
+
+namespace quelvar {
+namespace {
+
+// The error codes the messages were first defined for; other systems' errors map onto them.
+constexpr int kFileNotFound = 2;
+constexpr int kPathNotFound = 3;
+constexpr int kTooManyOpenFiles = 4;
+constexpr int kAccessDenied = 5;
+constexpr int kSharingViolation = 32;
+constexpr int kDiskFull = 112;
+constexpr int kInvalidName = 123;
+constexpr int kNameTooLong = 206;
+constexpr int kFileTooLarge = 223;
+constexpr int kDeviceError = 1117;
+constexpr int kCannotResolveName = 1921;
+
+bool FolderOfExists(const std::string& name) {
+  const std::string::size_type slash = name.find_last_of('/');
+  if (slash == std::string::npos) return true;
+  const std::string folder = slash == 0 ? "/" : name.substr(0, slash);
+  struct stat status {};
+  return stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+int Code(int error, const std::string& name) {
+  switch (error) {
+    case ENOENT: return FolderOfExists(name) ? kFileNotFound : kPathNotFound;
+    case ENOTDIR: return kPathNotFound;
+    case EMFILE:
+    case ENFILE: return kTooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR: return kAccessDenied;
+    case EBUSY:
+    case ETXTBSY: return kSharingViolation;
+    case ENOSPC:
+    case EDQUOT: return kDiskFull;
+    case EINVAL:
+    case EILSEQ: return kInvalidName;
+    case ENAMETOOLONG: return kNameTooLong;
+    case EFBIG: return kFileTooLarge;
+    case EIO: return kDeviceError;
+    case ELOOP: return kCannotResolveName;
+    default: return 10000 + error;  // outside the codes above, so never taken for one of them
+  }
+}
+
+}  // namespace
+
+std::string FileErrorMessage(int error, const std::string& name) {
+  switch (const int code = Code(error, name)) {
+    case kFileNotFound: return "File not found";
+    case kPathNotFound: return "Invalid filename";
+    case kTooManyOpenFiles: return "Too many open files";
+    case kAccessDenied: return "File access denied";
+    default: return "I/O error " + std::to_string(code);
+  }
+}
+
+void ThrowFileError(int error, const std::string& name) { throw Failure(FileErrorMessage(error, name)); }
+
+}  // namespace quelvar

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cell_table.h"
+#include "profile_store.h"
+
+namespace quelvar {
+
+// The node data file: one node per line, distance then elevation, GB2312 text.
+// `name` is a path in the system's own encoding; cell texts are GB2312.
+
+// Reads the file into X, H, DX and NodeCount of the store and into the texts of rows 1 to n
+// (column 1 the distance as FormatFixed(X, 8, 2), column 2 the elevation as FormatFixed(H, 8, 3)).
+// On a failure the nodes read before it stay in the store and the rows; NodeCount keeps its value.
+void LoadNodeFile(const std::string& name, ProfileStore& store, CellTable& rows);
+
+// The same reader over bytes already in memory.
+void LoadNodeText(std::string_view content, ProfileStore& store, CellTable& rows);
+
+// Replaces the file with rows 1 to lastRow whose distance text is not empty, each written as
+// distance, two blanks, elevation, CR LF (texts after TrimTrailingZeros). The new content goes to a
+// temporary file in the same folder, reaches the disk, and is renamed over the old one: a failed save
+// leaves the old file whole. A row that would not read back as the same node is refused before
+// anything is written ("Row 7: the elevation is not a number").
+void SaveNodeFile(const std::string& name, const CellTable& rows, int lastRow);
+
+// Cuts a text one character after its last "." or digit 1-9, when it holds a ".":
+//   "  100.00" -> "  100.0"    "-0.500" -> "-0.50"    "0.000" -> "0.0"    "120" -> "120"
+std::string TrimTrailingZeros(const std::string& text);
+
+}  // namespace quelvar

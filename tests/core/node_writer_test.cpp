@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "failure.h"
+#include "file_errors.h"
+#include "node_file.h"
+#include "number_fixtures.h"
+#include "row_table.h"
+#include "temp_folder.h"
+
+namespace quelvar {
+namespace {
+
+using test::FailureOf;
+using test::ReadBytes;
+
+struct TrimCase {
+  const char* text;
+  const char* trimmed;
+};
+
+class TrimTrailingZerosCases : public ::testing::TestWithParam<TrimCase> {};
+
+TEST_P(TrimTrailingZerosCases, KeepsOneCharacterAfterTheLastSignificantOne) {
+  EXPECT_EQ(TrimTrailingZeros(GetParam().text), GetParam().trimmed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TrimTrailingZerosCases,
+                         ::testing::Values(TrimCase{"  100.00", "  100.0"}, TrimCase{" 100.000", " 100.0"},
+                                           TrimCase{"0.000", "0.0"}, TrimCase{"3.10500", "3.1050"},
+                                           TrimCase{"-0.500", "-0.50"}, TrimCase{"   12.50", "   12.50"},
+                                           TrimCase{" 100.250", " 100.250"}, TrimCase{"12.5", "12.5"},
+                                           TrimCase{"7", "7"}, TrimCase{"120", "120"}, TrimCase{"", ""},
+                                           TrimCase{"1.5  ", "1.5 "}, TrimCase{".000", ".0"}));
+
+RowTable Rows(const std::vector<std::pair<std::string, std::string>>& texts) {
+  RowTable rows;
+  rows.SetCell(1, 0, "   起点距  X");  // the caption row is never written
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    rows.SetCell(1, static_cast<int>(i) + 1, texts[i].first);
+    rows.SetCell(2, static_cast<int>(i) + 1, texts[i].second);
+  }
+  return rows;
+}
+
+class NodeWriter : public ::testing::Test {
+ protected:
+  std::string Save(const std::string& path, const RowTable& rows, int lastRow) {
+    return FailureOf([&] { SaveNodeFile(path, rows, lastRow); });
+  }
+  test::TempFolder folder_;
+  const std::string original_ = "0 100\r\n1 110\r\n2 120\r\n";
+};
+
+TEST_F(NodeWriter, WritesTheRowsAsTheyReadBack) {
+  const std::string path = folder_.Path("profile.txt");
+  ProfileStore store;
+  RowTable rows;
+  LoadNodeText("0 100\r\n1.5 101.75\r\n3.2 103.875\r\n", store, rows);
+  rows.SetCell(2, 4, " 999.000");  // beyond lastRow: not written
+  EXPECT_EQ(Save(path, rows, 4), "no failure");
+  EXPECT_EQ(ReadBytes(path), "    0.0   100.0\r\n    1.50   101.750\r\n    3.20   103.875\r\n");
+  ProfileStore again;
+  RowTable againRows;
+  LoadNodeFile(path, again, againRows);
+  EXPECT_EQ(again.NodeCount, 3);
+  EXPECT_EQ(again.H[2], store.H[2]);
+}
+
+TEST_F(NodeWriter, SkipsRowsWithoutADistanceWhateverTheirElevation) {
+  const std::string path = folder_.Path("profile.txt");
+  EXPECT_EQ(Save(path, Rows({{"0", "100"}, {"", "junk"}, {"2", "120"}, {"", ""}}), 4), "no failure");
+  EXPECT_EQ(ReadBytes(path), "0  100\r\n2  120\r\n");
+  EXPECT_EQ(Save(path, Rows({}), 1), "no failure");
+  EXPECT_EQ(ReadBytes(path), "");
+}
+
+struct RefusedCase {
+  const char* name;
+  std::string distance;
+  std::string elevation;
+  const char* failure;
+};
+
+class RefusedRows : public NodeWriter, public ::testing::WithParamInterface<RefusedCase> {};
+
+// Row 2 holds the case; nothing at all is written and the old file stays byte for byte.
+TEST_P(RefusedRows, RefusesARowThatWouldNotReadBackAsTheSameNode) {
+  const RefusedCase& c = GetParam();
+  const std::string path = folder_.Write("profile.txt", original_);
+  EXPECT_EQ(Save(path, Rows({{"0", "100"}, {c.distance, c.elevation}, {"2", "120"}}), 3), c.failure);
+  EXPECT_EQ(ReadBytes(path), original_);
+  EXPECT_EQ(folder_.EntryCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RefusedRows,
+    ::testing::Values(RefusedCase{"empty_elevation", "1", "", "Row 2: the elevation is not a number"},
+                      RefusedCase{"blank_elevation", "1", "   ", "Row 2: the elevation is not a number"},
+                      RefusedCase{"lone_minus", "1", "-", "Row 2: the elevation is not a number"},
+                      RefusedCase{"minus_inside", "1-2", "110", "Row 2: the distance is not a number"},
+                      RefusedCase{"two_numbers", "1 2", "110", "Row 2: the distance is not a number"},
+                      RefusedCase{"blank_distance", "   ", "110", "Row 2: the distance is not a number"},
+                      RefusedCase{"letter", "1", "11o", "Row 2: the elevation is not a number"},
+                      RefusedCase{"chinese", "1", "110\xC3\xD7", "Row 2: the elevation is not a number"},
+                      RefusedCase{"tab", "1\t", "110", "Row 2: the distance is not a number"},
+                      RefusedCase{"ctrl_z", "1", "1\x1a", "Row 2: the elevation is not a number"},
+                      RefusedCase{"line_end", "1", "110\r\n5", "Row 2: the elevation is not a number"},
+                      RefusedCase{"too_long", "1", std::string(65, '1'), "Row 2: the elevation is too long"},
+                      RefusedCase{"too_large", "1e39", "110", "Row 2: the distance is too large"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(NodeWriter, AcceptsEveryNumberTheReaderTakes) {
+  const std::string path = folder_.Path("profile.txt");
+  EXPECT_EQ(Save(path, Rows({{"  .5", "1.5e2 "}, {"-0.", "+3"}, {".", "e5"}, {std::string(63, '0') + "1", "1"}}), 4),
+            "no failure");
+  ProfileStore store;
+  RowTable rows;
+  LoadNodeFile(path, store, rows);
+  EXPECT_EQ(store.NodeCount, 4);
+  EXPECT_EQ(store.H[0], test::Stored("150"));
+}
+
+TEST_F(NodeWriter, KeepsTheOldFileWholeWhenTheSaveFails) {
+  const std::string path = folder_.Write("profile.txt", original_);
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  EXPECT_EQ(Save(path, Rows({{"5", "5"}}), 1), "File access denied");  // read-only, also for the superuser
+  EXPECT_EQ(ReadBytes(path), original_);
+
+  std::filesystem::create_directory(folder_.Path("folder"));
+  EXPECT_EQ(Save(folder_.Path("folder"), Rows({{"5", "5"}}), 1), "File access denied");
+  EXPECT_EQ(Save(folder_.Path("missing/profile.txt"), Rows({{"5", "5"}}), 1), "Invalid filename");
+  EXPECT_EQ(folder_.EntryCount(), 2u);
+}
+
+TEST_F(NodeWriter, KeepsTheOldFileWholeWhenAWriteFails) {
+  const std::string path = folder_.Write("profile.txt", original_);
+  RowTable rows;
+  for (int r = 1; r <= 100; ++r) {
+    rows.SetCell(1, r, std::to_string(r));
+    rows.SetCell(2, r, "100.0");
+  }
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit small = saved;
+  small.rlim_cur = 64;  // the new file cannot grow past 64 bytes: the write fails half way
+  setrlimit(RLIMIT_FSIZE, &small);
+  const std::string failure = Save(path, rows, 100);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_EQ(failure, "I/O error 223");
+  EXPECT_EQ(ReadBytes(path), original_);
+  EXPECT_EQ(folder_.EntryCount(), 1u);
+}
+
+TEST_F(NodeWriter, KeepsPermissionBitsAndFollowsSymbolicLinks) {
+  const std::string path = folder_.Write("profile.txt", original_);
+  std::filesystem::permissions(path, static_cast<std::filesystem::perms>(0640));
+  EXPECT_EQ(Save(path, Rows({{"5", "5"}}), 1), "no failure");
+  EXPECT_EQ(test::ModeOf(path), 0640u);
+
+  std::filesystem::create_directory(folder_.Path("data"));
+  const std::string target = folder_.Write("data/real.txt", original_);
+  std::filesystem::create_symlink("data/real.txt", folder_.Path("link.txt"));
+  EXPECT_EQ(Save(folder_.Path("link.txt"), Rows({{"7", "7"}}), 1), "no failure");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder_.Path("link.txt")));
+  EXPECT_EQ(ReadBytes(target), "7  7\r\n");
+  EXPECT_EQ(folder_.EntryCount(), 3u);  // profile.txt, data, link.txt: no temporary file left
+}
+
+TEST_F(NodeWriter, CreatesAMissingFileWithTheUsualPermissions) {
+  const mode_t mask = umask(022);
+  const std::string path = folder_.Path("new.txt");
+  EXPECT_EQ(Save(path, Rows({{"1", "2"}}), 1), "no failure");
+  umask(mask);
+  EXPECT_EQ(ReadBytes(path), "1  2\r\n");
+  EXPECT_EQ(test::ModeOf(path), 0644u);
+}
+
+struct ErrorCase {
+  int error;
+  const char* message;
+};
+
+class FileErrorMessages : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(FileErrorMessages, MapSystemErrorsOntoTheProgramsMessages) {
+  EXPECT_EQ(FileErrorMessage(GetParam().error, "/tmp/profile.txt"), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, FileErrorMessages,
+    ::testing::Values(ErrorCase{ENOENT, "File not found"}, ErrorCase{ENOTDIR, "Invalid filename"},
+                      ErrorCase{EMFILE, "Too many open files"}, ErrorCase{ENFILE, "Too many open files"},
+                      ErrorCase{EACCES, "File access denied"}, ErrorCase{EPERM, "File access denied"},
+                      ErrorCase{EROFS, "File access denied"}, ErrorCase{EISDIR, "File access denied"},
+                      ErrorCase{ENOSPC, "I/O error 112"}, ErrorCase{EDQUOT, "I/O error 112"},
+                      ErrorCase{EBUSY, "I/O error 32"}, ErrorCase{EIO, "I/O error 1117"},
+                      ErrorCase{EXDEV, "I/O error 10018"}));
+
+TEST(FileErrorMessage, TellsAMissingFolderFromAMissingFile) {
+  EXPECT_EQ(FileErrorMessage(ENOENT, "/no-such-folder-here/profile.txt"), "Invalid filename");
+  EXPECT_EQ(FileErrorMessage(ENOENT, "profile.txt"), "File not found");
+}
+
+}  // namespace
+}  // namespace quelvar
