@@ -1,0 +1,87 @@
+// Runs the real quelvar-calc binary, as a script would.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "../core/temp_folder.h"
+
+namespace quelvar {
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+class Calculator : public ::testing::Test {
+ protected:
+  Calculator() {
+    folder_.Write("km.txt", "0 100\r\n1.5 101.75\r\n3.2 103.875\r\n");
+    folder_.Write("m.txt", "0 100\n1500 101.75\n3200 103.875\n");
+    folder_.Write("one.txt", "0 100\r\n");
+    folder_.Write("empty.txt", "");
+    folder_.Write("bad.txt", "0 100\r\n1,5 101\r\n");
+  }
+
+  // Arguments are passed through the shell unquoted: the test file names need no quoting.
+  Outcome Calc(const std::string& args) {
+    const std::string out = folder_.Path("stdout"), err = folder_.Path("stderr");
+    const std::string command = "cd " + folder_.Path("") + " && " QUELVAR_CALC_PATH " " + args + " >" + out + " 2>" + err;
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, test::ReadBytes(out), test::ReadBytes(err)};
+  }
+
+  test::TempFolder folder_;
+};
+
+TEST_F(Calculator, PrintsTheResultTextsOfEachFileInUtf8) {
+  const Outcome run = Calc("km.txt km.txt");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "km.txt\t 3.200(km)\t1.1902(\xE2\x80\xB0)\nkm.txt\t 3.200(km)\t1.1902(\xE2\x80\xB0)\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(Calc("m.txt --unit m").out, "m.txt\t 3.200(km)\t1.1902(\xE2\x80\xB0)\n");  // one unit for all files
+  EXPECT_EQ(Calc("--unit=m m.txt").out, "m.txt\t 3.200(km)\t1.1902(\xE2\x80\xB0)\n");
+  EXPECT_EQ(Calc("--unit km m.txt").out, "m.txt\t3200.000(km)\t0.0012(\xE2\x80\xB0)\n");
+}
+
+TEST_F(Calculator, ReportsFailingFilesAndGoesOn) {
+  const Outcome run = Calc("bad.txt km.txt missing.txt one.txt empty.txt nowhere/km.txt");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "km.txt\t 3.200(km)\t1.1902(\xE2\x80\xB0)\n");
+  EXPECT_EQ(run.err,
+            "bad.txt: Invalid numeric input\n"
+            "missing.txt: File not found\n"
+            "one.txt: A profile needs at least two nodes\n"
+            "empty.txt: A profile needs at least two nodes\n"
+            "nowhere/km.txt: Invalid filename\n");
+}
+
+TEST_F(Calculator, ListsTheNodesAsTheGridShowsThem) {
+  const Outcome run = Calc("--nodes km.txt one.txt empty.txt bad.txt");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out,
+            "1\t    0.00\t 100.000\n2\t    1.50\t 101.750\n3\t    3.20\t 103.875\n"
+            "1\t    0.00\t 100.000\n");
+  EXPECT_EQ(run.err, "bad.txt: Invalid numeric input\n");
+}
+
+TEST_F(Calculator, ExplainsItselfAndRefusesBadArguments) {
+  const Outcome help = Calc("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Usage: quelvar-calc", 0), 0u);
+  for (const char* bad : {"", "--unit", "--unit ft km.txt", "--verbose km.txt", "--unit= km.txt"}) {
+    const Outcome run = Calc(bad);
+    EXPECT_EQ(run.status, 2) << bad;
+    EXPECT_EQ(run.out, "") << bad;
+    EXPECT_EQ(run.err.rfind("quelvar-calc: ", 0), 0u) << bad;
+    EXPECT_NE(run.err.find("Usage:"), std::string::npos) << bad;
+  }
+  EXPECT_EQ(Calc("-- --unit").err, "--unit: File not found\n");  // after --, every argument is a file
+}
+
+}  // namespace
+}  // namespace quelvar
