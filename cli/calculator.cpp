@@ -79,16 +79,15 @@ std::string Parse(const std::vector<std::string>& args, Options& options) {
   return "";
 }
 
-void PrintNodes(const std::string& file, std::ostream& out) {
+// One row table serves every file: only rows 1 to NodeCount of the last load are ever read.
+void PrintNodes(const std::string& file, RowTable& rows, std::ostream& out) {
   ProfileStore store;
-  RowTable rows;
   LoadNodeFile(file, store, rows);
   for (int r = 1; r <= store.NodeCount; ++r) out << r << '\t' << rows.Cell(1, r) << '\t' << rows.Cell(2, r) << '\n';
 }
 
-void PrintResult(const std::string& file, bool metres, std::ostream& out) {
+void PrintResult(const std::string& file, bool metres, RowTable& rows, std::ostream& out) {
   ProfileStore store;
-  RowTable rows;
   LoadNodeFile(file, store, rows);
   const LengthAndSlope result = ComputeLengthAndSlope(store, metres);
   out << file << '\t' << ResultToUtf8(result.length) << '\t' << ResultToUtf8(result.slope) << '\n';
@@ -108,12 +107,13 @@ int RunCalculator(const std::vector<std::string>& args, std::ostream& out, std::
     return 0;
   }
   int status = 0;
+  RowTable rows;
   for (const std::string& file : options.files) {
     try {
       if (options.nodes) {
-        PrintNodes(file, out);
+        PrintNodes(file, rows, out);
       } else {
-        PrintResult(file, options.metres, out);
+        PrintResult(file, options.metres, rows, out);
       }
     } catch (const std::exception& failure) {
       out.flush();

@@ -5,6 +5,7 @@
     __LDBL_MANT_DIG__ == 64 && __LDBL_MAX_EXP__ == 16384
 #define QUELVAR_HAVE_X87 1
 
+#include <cmath>
 #include <compare>
 #include <cstdint>
 
@@ -22,10 +23,14 @@ class ExtendedX87 {
   static ExtendedX87 Infinity();
   Extended80 Bits() const;
 
-  friend ExtendedX87 operator+(ExtendedX87 a, ExtendedX87 b);
-  friend ExtendedX87 operator-(ExtendedX87 a, ExtendedX87 b);
-  friend ExtendedX87 operator*(ExtendedX87 a, ExtendedX87 b);
-  friend ExtendedX87 operator/(ExtendedX87 a, ExtendedX87 b);
+  // Inline, so that values stay in the unit's registers between operations.
+  friend ExtendedX87 operator+(ExtendedX87 a, ExtendedX87 b) { return Checked(a.v_ + b.v_, a.v_, b.v_); }
+  friend ExtendedX87 operator-(ExtendedX87 a, ExtendedX87 b) { return Checked(a.v_ - b.v_, a.v_, b.v_); }
+  friend ExtendedX87 operator*(ExtendedX87 a, ExtendedX87 b) { return Checked(a.v_ * b.v_, a.v_, b.v_); }
+  friend ExtendedX87 operator/(ExtendedX87 a, ExtendedX87 b) {
+    if (b.v_ == 0.0L) DividedByZero(a.v_);
+    return Checked(a.v_ / b.v_, a.v_, b.v_);
+  }
   ExtendedX87 operator-() const { return ExtendedX87(-v_); }
 
   // NaN never exists: every operation that would make one throws.
@@ -34,6 +39,16 @@ class ExtendedX87 {
 
  private:
   explicit constexpr ExtendedX87(long double v) : v_(v) {}
+
+  // The unit's exceptions, read off operands and result: no access to the floating-point
+  // environment is needed, and nobody else's masking can hide them.
+  static ExtendedX87 Checked(long double result, long double a, long double b) {
+    if (std::isnan(result) || (std::isinf(result) && std::isfinite(a) && std::isfinite(b))) Failed(result);
+    return ExtendedX87(result);
+  }
+  [[noreturn]] static void Failed(long double result);  // invalid operation or overflow
+  static void DividedByZero(long double dividend);      // throws unless the dividend is infinite
+
   long double v_ = 0.0L;
 };
 

@@ -26,6 +26,9 @@ void LoadNodeText(std::string_view content, ProfileStore& store, CellTable& rows
 // anything is written ("Row 7: the elevation is not a number").
 void SaveNodeFile(const std::string& name, const CellTable& rows, int lastRow);
 
+// The bytes SaveNodeFile writes for these rows; throws the same refusals.
+std::string NodeFileText(const CellTable& rows, int lastRow);
+
 // Cuts a text one character after its last "." or digit 1-9, when it holds a ".":
 //   "  100.00" -> "  100.0"    "-0.500" -> "-0.50"    "0.000" -> "0.0"    "120" -> "120"
 std::string TrimTrailingZeros(const std::string& text);

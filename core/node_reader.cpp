@@ -53,7 +53,7 @@ class FileBytes {
 
   int fd_;
   const std::string& name_;
-  std::array<char, 65536> buffer_{};
+  std::array<char, 65536> buffer_;  // left uninitialised: read() fills what is used
   std::size_t at_ = 0;
   std::size_t size_ = 0;
 };

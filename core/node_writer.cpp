@@ -46,7 +46,9 @@ void Check(const std::string& text, int row, const char* what) {
   if (!problem.empty()) throw Failure("Row " + std::to_string(row) + ": the " + what + " " + problem);
 }
 
-std::string Content(const CellTable& rows, int lastRow) {
+}  // namespace
+
+std::string NodeFileText(const CellTable& rows, int lastRow) {
   std::string content;
   for (int r = 1; r <= lastRow; ++r) {
     const std::string distance = rows.Cell(1, r);
@@ -59,6 +61,8 @@ std::string Content(const CellTable& rows, int lastRow) {
   }
   return content;
 }
+
+namespace {
 
 // The file a name stands for: symbolic links followed, so the link stays and its target is replaced.
 std::string FinalTarget(const std::string& name) {
@@ -157,7 +161,7 @@ std::string TrimTrailingZeros(const std::string& text) {
 }
 
 void SaveNodeFile(const std::string& name, const CellTable& rows, int lastRow) {
-  const std::string content = Content(rows, lastRow);
+  const std::string content = NodeFileText(rows, lastRow);
   const std::string target = FinalTarget(name);
   struct stat old {};
   const bool exists = stat(target.c_str(), &old) == 0;

@@ -12,7 +12,19 @@ namespace {
 constexpr long long kScaleLimit = 5120;
 constexpr long long kExponentCap = 1'000'000'000;  // any exponent beyond already scales to 0 or infinity
 
-Extended Pow10(const Extended80* table, long long index) { return Extended::FromBits(table[index]); }
+template <std::size_t N>
+std::array<Extended, N> Values(const Extended80 (&table)[N]) {
+  std::array<Extended, N> values;
+  for (std::size_t i = 0; i < N; ++i) values[i] = Extended::FromBits(table[i]);
+  return values;
+}
+
+// The tables as ready values: assembling a value from its bytes on every use costs more than the
+// arithmetic it feeds.
+const std::array<Extended, 32> kUnits = Values(kPow10Units);
+const std::array<Extended, 15> kThirtytwos = Values(kPow10Thirtytwos);
+const std::array<Extended, 9> kFiveTwelves = Values(kPow10FiveTwelves);
+const Extended kTen = Extended::FromInt(10);
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -34,17 +46,16 @@ std::uint64_t RoundToWhole(Extended value) {
 }
 
 // The 19-digit string of a (below 16) rounded to 17 decimals: D[0] the tens digit, D[1] the units.
-std::string DigitString(Extended a) {
-  const std::uint64_t x = RoundToWhole(a * Pow10(kPow10Units, 17));
+void DigitString(Extended a, std::string& digits) {
+  const std::uint64_t x = RoundToWhole(a * kUnits[17]);
   constexpr std::uint64_t kTen18 = 1'000'000'000'000'000'000ULL;
   std::uint64_t rest = x >= kTen18 ? x - kTen18 : x;
-  std::string digits(19, '0');
+  digits.assign(19, '0');
   digits[0] = x >= kTen18 ? '1' : '0';
   for (std::size_t i = 18; i >= 1; --i) {
     digits[i] = static_cast<char>('0' + rest % 10);
     rest /= 10;
   }
-  return digits;
 }
 
 // Keeps D[0] to D[c], rounding half up at D[c] when D[c + 1] exists; pads with zeros beyond D[18].
@@ -75,7 +86,8 @@ std::string Scientific(Extended a, long long e, bool negative, int width) {
   int s = width - 8;
   if (s < 2) s = 2;
   if (s > 18) s = 18;
-  std::string digits = DigitString(a);
+  std::string digits;
+  DigitString(a, digits);
   RoundDigits(digits, s);
   std::string significant;
   if (digits[0] == '0') {
@@ -104,9 +116,9 @@ Extended ScalePow10(Extended v, long long k) {
   if (k <= -kScaleLimit) return Extended();
   const long long m = k < 0 ? -k : k;
   const auto step = [k](Extended x, Extended factor) { return k < 0 ? x / factor : x * factor; };
-  v = step(v, Pow10(kPow10Units, m % 32));
-  if ((m / 32) % 16 != 0) v = step(v, Pow10(kPow10Thirtytwos, (m / 32) % 16 - 1));
-  if (m / 512 != 0) v = step(v, Pow10(kPow10FiveTwelves, m / 512 - 1));
+  v = step(v, kUnits[static_cast<std::size_t>(m % 32)]);
+  if ((m / 32) % 16 != 0) v = step(v, kThirtytwos[static_cast<std::size_t>((m / 32) % 16 - 1)]);
+  if (m / 512 != 0) v = step(v, kFiveTwelves[static_cast<std::size_t>(m / 512 - 1)]);
   return v;
 }
 
@@ -118,10 +130,9 @@ TextValue TextToReal(std::string_view text) {
   if (at(p) == '-' || at(p) == '+') negative = text[p++] == '-';
   if (p == text.size()) return {Extended(), false};
 
-  const Extended ten = Extended::FromInt(10);
   Extended v;
   long long k = 0;
-  const auto accumulate = [&] { v = v * ten + Extended::FromInt(text[p++] - '0'); };
+  const auto accumulate = [&] { v = v * kTen + Extended::FromInt(text[p++] - '0'); };
   while (IsDigit(at(p))) accumulate();
   if (at(p) == '.') {
     ++p;
@@ -155,7 +166,7 @@ std::string FormatFixed(Extended value, int width, int decimals) {
   const bool negative = SignBit(bits);
   Extended a = negative ? -value : value;
   long long e = 0;
-  if (a >= Extended::FromInt(10)) {
+  if (a >= kTen) {
     for (;;) {
       const long long b = BiasedExponent(a.Bits()) - kExtendedBias;
       const long long t = b * 19728 / 65536;
@@ -166,17 +177,20 @@ std::string FormatFixed(Extended value, int width, int decimals) {
   }
   if (e > 35) return Scientific(a, e, negative, width);
 
-  std::string digits = DigitString(a);
+  std::string digits;
+  DigitString(a, digits);
   RoundDigits(digits, e + 1 + decimals);
   const std::size_t integerStart = digits[0] == '0' ? 1 : 0;
   const std::size_t integerEnd = static_cast<std::size_t>(e) + 2;  // one past the units digit
-  std::string text = negative ? "-" : "";
+  const std::size_t length = (negative ? 1 : 0) + integerEnd - integerStart + (decimals > 0 ? 1 + static_cast<std::size_t>(decimals) : 0);
+  std::string text(length < static_cast<std::size_t>(width) ? static_cast<std::size_t>(width) - length : 0, ' ');
+  if (negative) text += '-';
   text.append(digits, integerStart, integerEnd - integerStart);
   if (decimals > 0) {
     text += '.';
     text.append(digits, integerEnd, static_cast<std::size_t>(decimals));
   }
-  return PadLeft(text, width);
+  return text;
 }
 
 }  // namespace quelvar

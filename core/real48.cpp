@@ -11,6 +11,21 @@ constexpr int kDroppedBits = 64 - (kFractionBits + 1);  // 24 of the extended si
 constexpr std::uint64_t kSignBit = std::uint64_t{1} << 47;
 constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << kFractionBits) - 1;
 
+// 2^(e - 129 - 39) for each exponent byte e: a 6-byte real is its 40-bit significand, a whole
+// number, times one of these. Both factors and the product are exact; building the value by
+// arithmetic keeps it in the arithmetic unit, which is far faster than assembling its bytes.
+std::array<Extended, 256> ScaleTable() {
+  std::array<Extended, 256> table{};
+  Extended scale = Extended::FromBits({0x8000000000000000ULL, kExtendedBias - kRealBias - kFractionBits});
+  const Extended two = Extended::FromInt(2);
+  for (Extended& entry : table) {
+    entry = scale;
+    scale = scale * two;
+  }
+  return table;
+}
+const std::array<Extended, 256> kScales = ScaleTable();
+
 }  // namespace
 
 Real48 Real48::FromExtended(Extended value) {
@@ -31,14 +46,11 @@ Real48 Real48::FromExtended(Extended value) {
 }
 
 Extended Real48::ToExtended() const {
-  const int exponent = static_cast<int>(bits_ & 0xFF);
+  const auto exponent = static_cast<std::size_t>(bits_ & 0xFF);
   if (exponent == 0) return Extended();
-  const std::uint64_t fraction = (bits_ >> 8) & kFractionMask;
-  Extended80 bits;
-  bits.significand = ((std::uint64_t{1} << kFractionBits) | fraction) << kDroppedBits;
-  const int biased = exponent - kRealBias + kExtendedBias;
-  bits.signExponent = static_cast<std::uint16_t>(((bits_ & kSignBit) ? 0x8000 : 0) | biased);
-  return Extended::FromBits(bits);
+  const auto significand = static_cast<std::int64_t>((std::uint64_t{1} << kFractionBits) | ((bits_ >> 8) & kFractionMask));
+  const Extended magnitude = Extended::FromInt(significand) * kScales[exponent];
+  return (bits_ & kSignBit) ? -magnitude : magnitude;
 }
 
 }  // namespace quelvar

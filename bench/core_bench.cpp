@@ -1,0 +1,88 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "length_and_slope.h"
+#include "node_file.h"
+#include "number_text.h"
+#include "profile_fixtures.h"
+#include "row_table.h"
+
+namespace quelvar {
+namespace {
+
+class ProfileFile {
+ public:
+  ProfileFile() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quelvar-bench-XXXXXX").string();
+    folder_ = mkdtemp(pattern.data());
+    path_ = (folder_ / "profile.txt").string();
+    std::ofstream(path_, std::ios::binary) << bench::FullProfileText();
+  }
+  ~ProfileFile() { std::filesystem::remove_all(folder_); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::filesystem::path folder_;
+  std::string path_;
+};
+
+// The window's load of a full profile: the file into the store and the grid's row texts.
+void BM_LoadNodeFile1001(benchmark::State& state) {
+  const ProfileFile file;
+  ProfileStore store;
+  RowTable rows;
+  for (auto _ : state) {
+    LoadNodeFile(file.path(), store, rows);
+    benchmark::DoNotOptimize(store.NodeCount);
+  }
+}
+BENCHMARK(BM_LoadNodeFile1001)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadNodeText1001(benchmark::State& state) {
+  const std::string text = bench::FullProfileText();
+  ProfileStore store;
+  RowTable rows;
+  for (auto _ : state) {
+    LoadNodeText(text, store, rows);
+    benchmark::DoNotOptimize(store.NodeCount);
+  }
+}
+BENCHMARK(BM_LoadNodeText1001)->Unit(benchmark::kMicrosecond);
+
+void BM_ComputeLengthAndSlope1001(benchmark::State& state) {
+  ProfileStore store;
+  RowTable rows;
+  LoadNodeText(bench::FullProfileText(), store, rows);
+  const bool metres = state.range(0) != 0;
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeLengthAndSlope(store, metres));
+}
+BENCHMARK(BM_ComputeLengthAndSlope1001)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The save that follows every edit: 1001 rows to a temporary file, flushed to disk, renamed.
+void BM_SaveNodeFile1001(benchmark::State& state) {
+  const ProfileFile file;
+  ProfileStore store;
+  RowTable rows;
+  LoadNodeFile(file.path(), store, rows);
+  for (auto _ : state) SaveNodeFile(file.path(), rows, store.NodeCount + 1);
+}
+BENCHMARK(BM_SaveNodeFile1001)->Unit(benchmark::kMicrosecond);
+
+void BM_TextToReal(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(TextToReal("1234.567"));
+}
+BENCHMARK(BM_TextToReal);
+
+void BM_FormatFixed(benchmark::State& state) {
+  const Extended value = TextToReal("1234.567").value;
+  for (auto _ : state) benchmark::DoNotOptimize(FormatFixed(value, 8, 3));
+}
+BENCHMARK(BM_FormatFixed);
+
+}  // namespace
+}  // namespace quelvar
+
+BENCHMARK_MAIN();
