@@ -17,7 +17,7 @@ std::int32_t DlgResult = 0;
 namespace {
 
 const QString kConfirmCaption = QStringLiteral("确认");
-const QString kButtonFont = QStringLiteral("宋体");
+const QString kTextFont = QStringLiteral("宋体");
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 21;
 constexpr int kButtonRowTop = 48;
@@ -45,7 +45,7 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* owner)
   Label1->setGeometry(Panel1->rect());
   Label1->setAlignment(Qt::AlignCenter);
   Label1->setWordWrap(true);
-  SetDesignFont(Label1, kButtonFont, 12);
+  SetDesignFont(Label1, kTextFont, 12);
 
   okbtn = AddButton("okbtn", QStringLiteral("是(&Y)"), 17, kButtonRowTop);
   cancelbtn = AddButton("cancelbtn", QStringLiteral("取消(&C)"), 216, kButtonRowTop);
@@ -66,7 +66,7 @@ QPushButton* TBtnBottomDlg::AddButton(const char* name, const QString& caption, 
   button->setGeometry(left, top, kButtonWidth, kButtonHeight);
   // No default button: Enter presses the focused one (keyPressEvent), never another.
   button->setAutoDefault(false);
-  SetDesignFont(button, kButtonFont, 12);
+  SetDesignFont(button, kTextFont, 12);
   return button;
 }
 
