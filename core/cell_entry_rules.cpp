@@ -1,0 +1,81 @@
+#include "cell_entry_rules.h"
+
+#include <string>
+
+#include "clean_number_text.h"
+
+namespace quelvar {
+namespace {
+
+// "注意" and "数据宽度不能超过12个字符." in GB2312.
+const std::string kLengthWarningCaption = "\xD7\xA2\xD2\xE2";
+const std::string kLengthWarningText =
+    "\xCA\xFD\xBE\xDD\xBF\xED\xB6\xC8\xB2\xBB\xC4\xDC\xB3\xAC\xB9\xFD"
+    "12\xB8\xF6\xD7\xD6\xB7\xFB.";
+
+constexpr std::uint16_t kVkMainDigit0 = 48;
+constexpr std::uint16_t kVkMainDigit9 = 57;
+constexpr std::uint16_t kVkSeparator = 108;
+constexpr std::uint16_t kVkDecimal = 110;
+
+bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool IsNumberChar(unsigned char c) { return c == ' ' || c == '-' || c == '.' || IsDigit(c); }
+bool IsArrow(std::uint16_t key) { return key >= kVkLeft && key <= kVkDown; }
+
+std::string CurrentText(const StringGrid& grid) { return grid.Cell(grid.Col(), grid.Row()); }
+
+void CleanCurrentCell(StringGrid& grid) {
+  grid.SetCell(grid.Col(), grid.Row(), CleanNumberText(CurrentText(grid)));
+}
+
+void MoveOn(StringGrid& grid, int ColLimit, int FirstCol, int FirstRow, int Direction) {
+  const int lastCol = grid.ColCount() - 1;
+  const int lastRow = grid.RowCount() - 1;
+  const bool empty = CurrentText(grid).empty();
+  if (Direction == 0) {
+    if (grid.Col() != lastCol && !empty && grid.Col() != ColLimit - 1) {
+      grid.SetCol(grid.Col() + 1);
+    } else {
+      grid.SetCol(FirstCol);
+      grid.SetRow(grid.Row() == lastRow ? FirstRow : grid.Row() + 1);
+    }
+  } else if (Direction == 1) {
+    if (grid.Row() != lastRow && !empty) {
+      grid.SetRow(grid.Row() + 1);
+    } else {
+      grid.SetRow(FirstRow);
+      grid.SetCol(grid.Col() == lastCol || grid.Col() == ColLimit - 1 ? FirstCol : grid.Col() + 1);
+    }
+  }
+}
+
+}  // namespace
+
+void GridCellKeyPress(StringGrid& grid, int ColLimit, int FirstCol, int FirstRow, unsigned char& Key,
+                      int Direction, MessagePresenter& presenter) {
+  // The editor writes through, so the cell holds the text typed so far, without Key.
+  auto n = static_cast<long long>(CurrentText(grid).size());
+  if (n > kCellLengthLimit) presenter.ShowMessage(kLengthWarningCaption, kLengthWarningText);
+  if (Key != kCharBackspace && Key != kCharReturn && !IsNumberChar(Key)) Key = 0;
+  // Counted as an insertion even when the editor's text is selected and would be replaced.
+  if (Key == kCharBackspace) {
+    --n;
+  } else if (IsNumberChar(Key)) {
+    ++n;
+  }
+  if (Key == kCharReturn || n == kCellLengthLimit) {
+    Key = 0;
+    CleanCurrentCell(grid);
+    MoveOn(grid, ColLimit, FirstCol, FirstRow, Direction);
+  }
+}
+
+void GridCellKeyDown(StringGrid& grid, std::uint16_t& Key, bool& Overwrite) {
+  if (IsArrow(Key)) CleanCurrentCell(grid);
+  if (Key == kVkInsert) Overwrite = !Overwrite;
+  const bool replacesNext =
+      (Key >= kVkMainDigit0 && Key <= kVkMainDigit9) || Key == kVkSeparator || Key == kVkDecimal;
+  if (Overwrite && replacesNext) Key = kVkDelete;
+}
+
+}  // namespace quelvar
