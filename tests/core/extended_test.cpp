@@ -17,6 +17,8 @@ E Value(std::uint64_t significand, int biasedExponent, bool negative = false) {
   return E::FromBits({significand, static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biasedExponent)});
 }
 
+TEST(Extended, RunsOnTheArithmeticTheBuildChose) { EXPECT_STREQ(kExtendedBackend, QUELVAR_EXPECTED_BACKEND); }
+
 template <class E>
 class ExtendedBackendTest : public ::testing::Test {};
 

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -176,9 +177,14 @@ TEST_F(NodeFile, ReportsRunningOutOfFileHandles) {
   rlimit tight = saved;
   tight.rlim_cur = static_cast<rlim_t>(probe);
   setrlimit(RLIMIT_NOFILE, &tight);
-  const std::string failure = Load(path);
+  std::exception_ptr failure;  // looked at only once the limit is lifted: sanitizers need descriptors too
+  try {
+    LoadNodeFile(path, store_, rows_);
+  } catch (...) {
+    failure = std::current_exception();
+  }
   setrlimit(RLIMIT_NOFILE, &saved);
-  EXPECT_EQ(failure, "Too many open files");
+  EXPECT_EQ(FailureOf([&] { if (failure) std::rethrow_exception(failure); }), "Too many open files");
 }
 
 }  // namespace
