@@ -1,21 +1,49 @@
 #include "design_font.h"
 
-#include <QFont>
+#include <QFontDatabase>
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
 
 namespace quelvar {
+namespace {
+
+const QStringList& CjkFaces() {
+  static const QStringList faces{"SimSun", QString::fromUtf8("宋体"), "NSimSun", "WenQuanYi Micro Hei",
+                                 "Noto Sans CJK SC"};
+  return faces;
+}
+
+QString FirstInstalled(const QStringList& faces) {
+  for (const QString& face : faces) {
+    if (QFontDatabase::hasFamily(face)) return face;
+  }
+  return {};
+}
+
+}  // namespace
+
+QFont WindowsFont(const QString& family, int pixelHeight) {
+  QStringList families;
+  if (QFontDatabase::hasFamily(family)) {
+    families << family;
+  } else if (!CjkFaces().contains(family)) {
+    families << QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+  }
+  const QString cjk = FirstInstalled(CjkFaces());
+  if (!cjk.isEmpty() && !families.contains(cjk)) families << cjk;
+  QFont font;
+  font.setFamilies(families);
+  font.setPixelSize(pixelHeight);
+  return font;
+}
 
 void SetDesignFont(QWidget* widget, const QString& family, int pixels, bool bold) {
-  QFont font = widget->font();
-  font.setFamilies({family, QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")});
-  font.setPixelSize(pixels);
+  QFont font = WindowsFont(family, pixels);
   font.setBold(bold);
   widget->setFont(font);
   QPalette palette = widget->palette();
-  for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-    palette.setColor(role, Qt::black);
+  for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) palette.setColor(role, Qt::black);
   widget->setPalette(palette);
 }
 

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 class QWidget;
 
 namespace quelvar {
 
-// Gives widget the font its window was designed with, in black: family at a height of pixels, with
-// an installed CJK font behind it where the system lacks the family, so Chinese captions show in full.
+// The font a window names by its Windows face and character height in pixels (a height of -11 is
+// 11 here). A face this system lacks falls back to the system's sans-serif face; Chinese characters
+// always find a face with CJK glyphs (SimSun, else WenQuanYi Micro Hei).
+QFont WindowsFont(const QString& family, int pixelHeight);
+
+// Gives widget that font, bold if asked, with black text: the look its window was designed with.
 void SetDesignFont(QWidget* widget, const QString& family, int pixels, bool bold = false);
 
 }  // namespace quelvar

@@ -1,7 +1,7 @@
 #include "node_grid_look.h"
 
 #include "string_grid_widget.h"
-#include "windows_font.h"
+#include "design_font.h"
 
 namespace quelvar {
 
