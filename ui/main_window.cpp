@@ -1,0 +1,149 @@
+// The main window's components, its start-up and its closing.
+#include "main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "design_font.h"
+#include "error_report.h"
+#include "gb2312.h"
+#include "node_file_dialog.h"
+#include "node_grid_look.h"
+#include "program_state.h"
+#include "string_grid_widget.h"
+
+namespace quelvar {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const QString kControlFont = QString::fromUtf8("宋体");
+constexpr int kControlFontPixels = 12;
+constexpr int kDesignedGridRows = 201;
+
+template <class Widget>
+Widget* Place(Widget* widget, int left, int top, int width, int height) {
+  widget->setGeometry(left, top, width, height);
+  SetDesignFont(widget, kControlFont, kControlFontPixels);
+  return widget;
+}
+
+QLabel* NewLabel(QWidget* parent, const char* caption, int left, int top, int width, int height) {
+  return Place(new QLabel(QString::fromUtf8(caption), parent), left, top, width, height);
+}
+
+QPushButton* NewButton(QWidget* parent, const char* caption, int left, int top) {
+  auto* button = Place(new QPushButton(QString::fromUtf8(caption), parent), left, top, 57, 19);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setWindowTitle(QStringLiteral("Quelvar"));
+  setFont(WindowsFont(QStringLiteral("MS Sans Serif"), 11));
+  resize(kClientWidth, kClientHeight);
+  setMinimumSize(kClientWidth, kClientHeight);
+  OpenDialog1 = ChooseNodeDataFile;
+  CreateComponents();
+  FormCreate();
+}
+
+TForm1::~TForm1() {
+  if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::CreateComponents() {
+  Label1 = NewLabel(this, "汇流河槽纵断面节点数据", 30, 8, 132, 12);
+  jdxh = new StringGridWidget(3, kDesignedGridRows, this);
+  jdxh->setGeometry(12, 24, 159, 99);
+  ApplyNodeGridLook(*jdxh);
+  jdxh->setEnabled(false);
+  Label6 = NewLabel(this, "数据文件名：", 184, 24, 72, 12);
+  Edit1 = Place(new QLineEdit(this), 182, 40, 265, 20);
+  Edit1->setToolTip(QString::fromUtf8("输入河长、高程节点数据文件名"));
+  Button3 = NewButton(this, "浏览查找", 454, 40);
+  Button3->setToolTip(QString::fromUtf8("浏览查找河长、高程节点数据文件"));
+  Label5 = NewLabel(this, "河长的单位", 324, 20, 60, 12);
+  ComboBox1 = Place(new QComboBox(this), 396, 16, 51, 20);
+  ComboBox1->setEditable(true);
+  ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+  ComboBox1->addItems({QString::fromUtf8("公里"), QString::fromUtf8("米")});
+  ComboBox1->setCurrentIndex(0);
+  Bevel1 = new QFrame(this);
+  Bevel1->setGeometry(182, 72, 265, 50);
+  Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  Label3 = NewLabel(this, "计算成果", 190, 68, 48, 12);
+  Label3->setAutoFillBackground(true);  // breaks the frame's top edge, as a group caption does
+  Label4 = NewLabel(this, "河长", 188, 92, 24, 12);
+  Edit2 = Place(new QLineEdit(this), 216, 88, 99, 20);
+  Edit2->setReadOnly(true);
+  Label2 = NewLabel(this, "比降", 324, 92, 24, 12);
+  Edit3 = Place(new QLineEdit(this), 352, 88, 87, 20);
+  Edit3->setReadOnly(true);
+  Button1 = NewButton(this, "计算", 454, 72);
+  Button1->setEnabled(false);
+  Button2 = NewButton(this, "退出", 454, 102);
+
+  // Tab order 0 to 7.
+  QWidget::setTabOrder(Edit1, Edit2);
+  QWidget::setTabOrder(Edit2, Edit3);
+  QWidget::setTabOrder(Edit3, Button1);
+  QWidget::setTabOrder(Button1, Button2);
+  QWidget::setTabOrder(Button2, ComboBox1);
+  QWidget::setTabOrder(ComboBox1, Button3);
+  QWidget::setTabOrder(Button3, jdxh);
+  Edit1->setFocus(Qt::OtherFocusReason);
+
+  connect(Edit1, &QLineEdit::textChanged, this, [this] { Guarded([this] { Edit1Change(); }); });
+  connect(Button3, &QPushButton::clicked, this, [this] { Guarded([this] { SpeedButton1Click(); }); });
+  connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
+  connect(Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
+  jdxh->SetKeyDownHandler([this](std::uint16_t& key, Qt::KeyboardModifiers shift) {
+    Guarded([&] { jdxhKeyDown(key, shift); });
+  });
+  jdxh->SetKeyPressHandler([this](char& key) { Guarded([&] { jdxhKeyPress(key); }); });
+  jdxh->SetExitHandler([this] { Guarded([this] { jdxhExit(); }); });
+}
+
+void TForm1::FormCreate() {
+  jdxh->SetCell(0, 0, ToGb2312(QString::fromUtf8(" 序号")));
+  jdxh->SetCell(1, 0, ToGb2312(QString::fromUtf8("   起点距  X")));
+  jdxh->SetCell(2, 0, ToGb2312(QString::fromUtf8("   高  程  H")));
+  for (int i = 1; i <= 1000; ++i) jdxh->SetCell(0, i, " " + std::to_string(i));
+  Modified = false;
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (centred_) return;
+  centred_ = true;
+  if (const QScreen* screen = this->screen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+}
+
+// Closing with unsaved edits saves them first, as leaving the grid for the exit button does; a
+// failed save keeps the window open, so no edit is lost unseen.
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (Modified) Guarded([this] { jdxhExit(); });
+  if (Modified) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+}  // namespace quelvar

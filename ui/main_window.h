@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+#include "dialog_message_presenter.h"
+
+class QCloseEvent;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QShowEvent;
+
+namespace quelvar {
+
+class StringGridWidget;
+
+// The main window: the node grid on the left, the data file name with its browse button and the
+// distance unit at the top right, the results with the calculate and exit buttons below them.
+// Every handler runs inside the error report's guard (error_report.h).
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The client area as designed: the outer size of 532 x 167 less a sizeable window's frame and
+  // caption bar. Every control lies inside it.
+  static constexpr int kClientWidth = 524;
+  static constexpr int kClientHeight = 140;
+
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  QLabel* Label1;
+  StringGridWidget* jdxh;
+  QLabel* Label6;
+  QLineEdit* Edit1;
+  QPushButton* Button3;
+  QLabel* Label5;
+  QComboBox* ComboBox1;
+  QFrame* Bevel1;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLineEdit* Edit2;
+  QLabel* Label2;
+  QLineEdit* Edit3;
+  QPushButton* Button1;
+  QPushButton* Button2;
+  // The browse button's file dialog: the chosen file's full name, or "" when cancelled. Tests put
+  // their own answer here, so no test blocks on the dialog.
+  std::function<QString(QWidget* parent)> OpenDialog1;
+
+  void FormCreate();
+  void Edit1Change();
+  void SpeedButton1Click();
+  void Button1Click();
+  void Button2Click();
+  void jdxhKeyDown(std::uint16_t& Key, Qt::KeyboardModifiers Shift);
+  void jdxhKeyPress(char& Key);
+  void jdxhExit();
+
+  // Metres exactly when the unit box's selected item is the second ("米"); a typed text that names
+  // no item is no selection, which means kilometres.
+  bool UnitIsMetres() const;
+  // The path named in the file box, in the system's own encoding.
+  std::string FileName() const;
+  // Whether the last load stopped part-way: the grid then holds only part of the file.
+  bool LoadFailed() const { return loadFailed_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void CreateComponents();
+  void SetGridRowCount(int rows);
+  void SaveGrid();
+  void InsertRow();
+  void DeleteRow();
+  void CopyRow(int from, int to);
+  void ClearRow(int row);
+
+  DialogMessagePresenter presenter_;
+  bool loadFailed_ = false;
+  bool centred_ = false;
+};
+
+// The one main window of the program.
+extern TForm1* Form1;
+
+}  // namespace quelvar

@@ -1,0 +1,73 @@
+// The file name box, the browse, calculate and exit buttons.
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+#include "gb2312.h"
+#include "length_and_slope.h"
+#include "main_window.h"
+#include "node_file.h"
+#include "program_state.h"
+#include "string_grid_widget.h"
+
+namespace quelvar {
+namespace {
+
+// What follows the last path separator: "" for an empty text or one that ends in a separator.
+QString FileNamePart(const QString& path) {
+#ifdef Q_OS_WIN
+  const qsizetype separator = std::max({path.lastIndexOf('\\'), path.lastIndexOf(':'), path.lastIndexOf('/')});
+#else
+  const qsizetype separator = path.lastIndexOf('/');
+#endif
+  return path.mid(separator + 1);
+}
+
+}  // namespace
+
+std::string TForm1::FileName() const { return QFile::encodeName(Edit1->text()).toStdString(); }
+
+bool TForm1::UnitIsMetres() const { return ComboBox1->findText(ComboBox1->currentText(), Qt::MatchExactly) == 1; }
+
+// The grid shows at least one data row, also with no row in use.
+void TForm1::SetGridRowCount(int rows) { jdxh->SetRowCount(std::max(rows, 2)); }
+
+void TForm1::Edit1Change() {
+  loadFailed_ = false;
+  jdxh->setEnabled(true);
+  for (int r = 1; r <= NodeCount + 1; ++r) {
+    jdxh->SetCell(1, r, "");
+    jdxh->SetCell(2, r, "");
+  }
+  if (QFileInfo(Edit1->text()).isFile()) {
+    loadFailed_ = true;
+    LoadNodeFile(FileName(), Profile, *jdxh);
+    loadFailed_ = false;
+    Modified = false;  // the grid shows the file as it is on disk
+    Button1->setEnabled(true);
+    if (NodeCount < 2) Button1->setEnabled(false);
+    SetGridRowCount(NodeCount + 1);
+  } else {
+    SetGridRowCount(1001);
+    Button1->setEnabled(false);
+  }
+  if (FileNamePart(Edit1->text()).isEmpty()) jdxh->setEnabled(false);
+}
+
+void TForm1::SpeedButton1Click() {
+  const QString chosen = OpenDialog1(this);
+  if (!chosen.isEmpty()) Edit1->setText(chosen);  // the same text again is no change: no reload
+}
+
+void TForm1::Button1Click() {
+  const LengthAndSlope result = ComputeLengthAndSlope(Profile, UnitIsMetres());
+  Edit2->setText(FromGb2312(result.length));
+  Edit3->setText(FromGb2312(result.slope));
+}
+
+void TForm1::Button2Click() { close(); }
+
+}  // namespace quelvar

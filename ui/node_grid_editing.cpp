@@ -1,0 +1,88 @@
+// The node grid as the profile's editor: keys, row insertion and deletion, and the save when the
+// focus leaves the grid.
+#include "failure.h"
+#include "header.h"
+#include "main_window.h"
+#include "node_file.h"
+#include "program_state.h"
+#include "string_grid_widget.h"
+
+namespace quelvar {
+namespace {
+
+constexpr unsigned char kCtrlN = 14;
+constexpr unsigned char kCtrlY = 25;
+constexpr int kMaxRowsInUse = 1000;
+
+bool IsDataKey(unsigned char key) {
+  return key == kCtrlN || key == kCtrlY || key == '-' || key == '.' || (key >= '0' && key <= '9');
+}
+
+bool IsArrow(std::uint16_t key) { return key >= kVkLeft && key <= kVkDown; }
+
+constexpr const char* kPartialGridNotSaved =
+    "The file did not load completely, so the grid holds only part of it and is not saved over it. "
+    "Correct the file, or load another one.";
+
+}  // namespace
+
+void TForm1::jdxhKeyDown(std::uint16_t& Key, Qt::KeyboardModifiers) {
+  GridCellKeyDown(*jdxh, Key, Overwrite);
+  if (IsArrow(Key)) jdxh->SetCell(jdxh->Col(), jdxh->Row(), CleanNumberText(jdxh->Cell(jdxh->Col(), jdxh->Row())));
+}
+
+void TForm1::jdxhKeyPress(char& Key) {
+  auto key = static_cast<unsigned char>(Key);
+  if (IsDataKey(key)) {
+    Modified = true;
+    if (jdxh->Row() > NodeCount) NodeCount = jdxh->Row();
+  }
+  if (key == kCtrlN && NodeCount < kMaxRowsInUse) {
+    InsertRow();
+  } else if (key == kCtrlY && NodeCount > 0) {
+    DeleteRow();
+  }
+  GridCellKeyPress(*jdxh, 3, 1, 1, key, 0, presenter_);
+  Key = static_cast<char>(key);
+}
+
+void TForm1::CopyRow(int from, int to) {
+  jdxh->SetCell(1, to, jdxh->Cell(1, from));
+  jdxh->SetCell(2, to, jdxh->Cell(2, from));
+}
+
+void TForm1::ClearRow(int row) {
+  jdxh->SetCell(1, row, "");
+  jdxh->SetCell(2, row, "");
+}
+
+void TForm1::InsertRow() {
+  ++NodeCount;
+  jdxh->SetCell(jdxh->Col(), jdxh->Row(), CleanNumberText(jdxh->Cell(jdxh->Col(), jdxh->Row())));
+  for (int r = NodeCount; r >= jdxh->Row() + 1; --r) CopyRow(r - 1, r);
+  ClearRow(jdxh->Row());
+  SetGridRowCount(NodeCount + 1);
+}
+
+void TForm1::DeleteRow() {
+  --NodeCount;
+  for (int r = jdxh->Row(); r <= NodeCount; ++r) CopyRow(r + 1, r);
+  ClearRow(NodeCount + 1);
+  SetGridRowCount(NodeCount + 1);
+}
+
+void TForm1::jdxhExit() {
+  if (!Modified) return;
+  SaveGrid();
+}
+
+// Writes the grid to the file named in the box and loads it again. A grid that holds only the
+// part of a file read before a failure is never written over that file.
+void TForm1::SaveGrid() {
+  if (loadFailed_) throw Failure(kPartialGridNotSaved);
+  SaveNodeFile(FileName(), *jdxh, NodeCount + 1);
+  Modified = false;
+  Edit1Change();
+}
+
+}  // namespace quelvar
