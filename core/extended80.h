@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace quelvar {
@@ -25,5 +26,14 @@ constexpr bool IsInfinity(Extended80 v) {
 }
 constexpr bool IsNaN(Extended80 v) { return IsNonFinite(v) && (v.significand << 1) != 0; }
 constexpr bool IsZero(Extended80 v) { return BiasedExponent(v) == 0 && v.significand == 0; }
+
+// The nearest double: for drawing and other approximate uses, never for a result the program shows.
+inline double ApproximateDouble(Extended80 v) {
+  if (IsNaN(v)) return std::nan("");
+  const double sign = SignBit(v) ? -1.0 : 1.0;
+  if (IsInfinity(v)) return sign * HUGE_VAL;
+  const int exponent = (BiasedExponent(v) == 0 ? 1 : BiasedExponent(v)) - kExtendedBias - 63;
+  return sign * std::ldexp(static_cast<double>(v.significand), exponent);
+}
 
 }  // namespace quelvar

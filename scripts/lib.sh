@@ -4,7 +4,7 @@ QUELVAR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$QUELVAR_ROOT"
 
 # The packages the build needs on a fresh Debian 12.
-QUELVAR_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libmpfr-dev libgmp-dev qt6-base-dev libgl-dev
+QUELVAR_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libmpfr-dev libgmp-dev qt6-base-dev qt6-svg-dev libgl-dev
   fonts-wqy-microhei)
 # What the tests, the sanitizer and fuzz builds and the benchmarks add.
 QUELVAR_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)

@@ -3,7 +3,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +18,7 @@
 #include "gb2312.h"
 #include "node_file_dialog.h"
 #include "node_grid_look.h"
+#include "profile_view.h"
 #include "program_state.h"
 #include "string_grid_widget.h"
 
@@ -94,6 +98,8 @@ void TForm1::CreateComponents() {
   Button1 = NewButton(this, "计算", 454, 72);
   Button1->setEnabled(false);
   Button2 = NewButton(this, "退出", 454, 102);
+  ProfileView1 = new ProfileView(this);
+  ProfileView1->hide();
 
   // Tab order 0 to 7.
   QWidget::setTabOrder(Edit1, Edit2);
@@ -114,6 +120,60 @@ void TForm1::CreateComponents() {
   });
   jdxh->SetKeyPressHandler([this](char& key) { Guarded([&] { jdxhKeyPress(key); }); });
   jdxh->SetExitHandler([this] { Guarded([this] { jdxhExit(); }); });
+  connect(ComboBox1, &QComboBox::currentTextChanged, this, [this] { ProfileView1->SetDistanceInMetres(UnitIsMetres()); });
+
+  // A file dropped anywhere on the window opens as if browsed to; the text boxes would otherwise
+  // take the drop as text.
+  setAcceptDrops(true);
+  installEventFilter(this);
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const QRect area = ProfileViewArea(size(), QSize(kClientWidth, kClientHeight));
+  ProfileView1->setGeometry(area);
+  ProfileView1->setVisible(!area.isNull());
+}
+
+namespace {
+
+QString DroppedFile(const QMimeData* data) {
+  if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile()) return {};
+  return QDir::toNativeSeparators(data->urls().first().toLocalFile());
+}
+
+}  // namespace
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDragMoveEvent*>(event);
+      if (DroppedFile(drag->mimeData()).isEmpty()) break;
+      drag->acceptProposedAction();
+      return true;
+    }
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      const QString path = DroppedFile(drop->mimeData());
+      if (path.isEmpty()) break;
+      drop->acceptProposedAction();
+      OpenDroppedFile(path);
+      return true;
+    }
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// As the browse button: unsaved edits are saved first, as leaving the grid for the button would;
+// when that fails, the edits stay and the dropped file is not opened.
+void TForm1::OpenDroppedFile(const QString& path) {
+  if (Modified) Guarded([this] { jdxhExit(); });
+  if (Modified) return;
+  Edit1->setText(path);
 }
 
 void TForm1::FormCreate() {

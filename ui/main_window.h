@@ -13,10 +13,12 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QResizeEvent;
 class QShowEvent;
 
 namespace quelvar {
 
+class ProfileView;
 class StringGridWidget;
 
 // The main window: the node grid on the left, the data file name with its browse button and the
@@ -49,6 +51,8 @@ class TForm1 : public QWidget {
   QLineEdit* Edit3;
   QPushButton* Button1;
   QPushButton* Button2;
+  // Beyond the designed area, shown once the window is enlarged: the profile as a drawing.
+  ProfileView* ProfileView1;
   // The browse button's file dialog: the chosen file's full name, or "" when cancelled. Tests put
   // their own answer here, so no test blocks on the dialog.
   std::function<QString(QWidget* parent)> OpenDialog1;
@@ -73,9 +77,13 @@ class TForm1 : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateComponents();
+  void ShowLoadedProfile();
+  void OpenDroppedFile(const QString& path);
   void SetGridRowCount(int rows);
   void SaveGrid();
   void InsertRow();

@@ -10,6 +10,7 @@
 #include "length_and_slope.h"
 #include "main_window.h"
 #include "node_file.h"
+#include "profile_view.h"
 #include "program_state.h"
 #include "string_grid_widget.h"
 
@@ -44,8 +45,10 @@ void TForm1::Edit1Change() {
   }
   if (QFileInfo(Edit1->text()).isFile()) {
     loadFailed_ = true;
+    ProfileView1->ClearProfile();
     LoadNodeFile(FileName(), Profile, *jdxh);
     loadFailed_ = false;
+    ShowLoadedProfile();
     Modified = false;  // the grid shows the file as it is on disk
     Button1->setEnabled(true);
     if (NodeCount < 2) Button1->setEnabled(false);
@@ -53,8 +56,17 @@ void TForm1::Edit1Change() {
   } else {
     SetGridRowCount(1001);
     Button1->setEnabled(false);
+    ProfileView1->ClearProfile();
   }
   if (FileNamePart(Edit1->text()).isEmpty()) jdxh->setEnabled(false);
+}
+
+void TForm1::ShowLoadedProfile() {
+  std::vector<PlotPoint> nodes;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(NodeCount); ++i) {
+    nodes.push_back({ApproximateDouble(Profile.X[i].ToExtended().Bits()), ApproximateDouble(Profile.H[i].ToExtended().Bits())});
+  }
+  ProfileView1->SetProfile(std::move(nodes));
 }
 
 void TForm1::SpeedButton1Click() {

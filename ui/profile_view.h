@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "profile_plot.h"
+
+class QContextMenuEvent;
+class QPainter;
+
+namespace quelvar {
+
+// Where the profile view goes in a client area of this size: the larger band the window has grown
+// beyond its designed area (below it or to its right), or nothing while that band is too thin.
+QRect ProfileViewArea(QSize client, QSize designed);
+
+// The loaded profile drawn as a line with markers, and after a calculation the mean-slope line with
+// the areas between it and the profile shaded (equal, when the profile starts at distance 0).
+class ProfileView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ProfileView(QWidget* parent = nullptr);
+
+  void SetProfile(std::vector<PlotPoint> nodes);  // a load: the previous result goes
+  void ClearProfile();                            // nothing loaded: a hint shows instead
+  // A calculation: the result texts and the slope in per mille, for distances in metres or km.
+  void SetResult(const QString& length, const QString& slope, double slopePerMille, bool metres);
+  void SetDistanceInMetres(bool metres);  // the distance axis follows the unit box
+
+  const ProfilePlot& Plot() const { return plot_; }
+  bool HasResult() const { return result_.has_value(); }
+
+  // The picture at its current size, for reports; false when the file cannot be written.
+  bool SavePng(const QString& path) const;
+  bool SaveSvg(const QString& path) const;
+
+  // Draws the view into any rectangle of any paint device.
+  void Render(QPainter& painter, const QRect& area) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  struct Result {
+    QString length;
+    QString slope;
+    double slopePerMille = 0;
+    bool metres = false;
+  };
+  void Rebuild();
+
+  std::vector<PlotPoint> nodes_;
+  std::optional<Result> result_;
+  bool metres_ = false;
+  ProfilePlot plot_;
+};
+
+}  // namespace quelvar
