@@ -15,32 +15,55 @@ std::string Cut(std::string text) {
   return text;
 }
 
-}  // namespace
-
-LengthAndSlope ComputeLengthAndSlope(const ProfileStore& store, bool unitIsMetres) {
-  const Extended thousandth = Extended::FromInt(1) / Extended::FromInt(1000);  // nearest to 0.001
+// The one implementation: `onSegment` sees each step of the running sum; the result alone keeps no
+// list, so the window's calculation allocates nothing.
+template <class OnSegment>
+void Work(const ProfileStore& store, bool unitIsMetres, SlopeWorking& w, OnSegment onSegment) {
+  w.thousandth = Extended::FromInt(1) / Extended::FromInt(1000);  // nearest to 0.001
   const Extended two = Extended::FromInt(2);
   const int n = store.NodeCount;
   if (n < 2) throw Failure(kTooFewNodes);
   if (n > kProfileCapacity) throw Failure(kTooManyNodes);
 
+  const auto at = [](const auto& array, int index) {
+    return array[static_cast<std::size_t>(index)].ToExtended();
+  };
   Real48 sum;
-  for (int i = 0; i + 1 < n; ++i) {
-    const auto at = [&](const auto& array, int index) { return array[static_cast<std::size_t>(index)].ToExtended(); };
-    Extended term = (at(store.H, i) + at(store.H, i + 1)) * at(store.DX, i + 1);
-    if (unitIsMetres) term = term * thousandth;
-    sum = Store(sum.ToExtended() + term);
+  for (int i = 1; i < n; ++i) {
+    SlopeSegment s;
+    s.node = i;
+    s.pairSum = at(store.H, i - 1) + at(store.H, i);
+    s.product = s.pairSum * at(store.DX, i);
+    s.term = unitIsMetres ? s.product * w.thousandth : s.product;
+    sum = s.sum = Store(sum.ToExtended() + s.term);
+    onSegment(s);
   }
 
-  const Extended length = store.X[static_cast<std::size_t>(n - 1)].ToExtended();
-  const Extended firstTwice = store.H[0].ToExtended() * two;
-  const Extended numerator = unitIsMetres
-                                 ? (sum.ToExtended() - length * firstTwice * thousandth) * Extended::FromInt(1'000'000)
-                                 : sum.ToExtended() - length * firstTwice;
-  const Real48 slope = Store(numerator / (length * length));
+  w.length = at(store.X, n - 1);
+  w.twiceFirstLength = w.length * (at(store.H, 0) * two);
+  w.scaledTwiceFirstLength = unitIsMetres ? w.twiceFirstLength * w.thousandth : w.twiceFirstLength;
+  w.difference = sum.ToExtended() - w.scaledTwiceFirstLength;
+  w.numerator = unitIsMetres ? w.difference * Extended::FromInt(1'000'000) : w.difference;
+  w.lengthSquared = w.length * w.length;
+  w.slope = Store(w.numerator / w.lengthSquared);
 
-  const Extended lengthKm = unitIsMetres ? length * thousandth : length;
-  return {Cut(FormatFixed(lengthKm, 6, 3)) + kKilometreSuffix, Cut(FormatFixed(slope.ToExtended(), 6, 4)) + kPerMilleSuffix};
+  w.lengthKm = unitIsMetres ? w.length * w.thousandth : w.length;
+  w.texts = {Cut(FormatFixed(w.lengthKm, 6, 3)) + kKilometreSuffix,
+             Cut(FormatFixed(w.slope.ToExtended(), 6, 4)) + kPerMilleSuffix};
+}
+
+}  // namespace
+
+LengthAndSlope ComputeLengthAndSlope(const ProfileStore& store, bool unitIsMetres) {
+  SlopeWorking working;
+  Work(store, unitIsMetres, working, [](const SlopeSegment&) {});
+  return working.texts;
+}
+
+SlopeWorking WorkLengthAndSlope(const ProfileStore& store, bool unitIsMetres) {
+  SlopeWorking working;
+  Work(store, unitIsMetres, working, [&](const SlopeSegment& s) { working.segments.push_back(s); });
+  return working;
 }
 
 }  // namespace quelvar

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cell_table.h"
 #include "profile_store.h"
@@ -11,13 +12,23 @@ namespace quelvar {
 // The node data file: one node per line, distance then elevation, GB2312 text.
 // `name` is a path in the system's own encoding; cell texts are GB2312.
 
+// The two number texts of a node as the file spells them ("1.5e2", "100.0015"), before conversion.
+struct NodeTexts {
+  std::string distance;
+  std::string elevation;
+};
+
 // Reads the file into X, H, DX and NodeCount of the store and into the texts of rows 1 to n
 // (column 1 the distance as FormatFixed(X, 8, 2), column 2 the elevation as FormatFixed(H, 8, 3)).
 // On a failure the nodes read before it stay in the store and the rows; NodeCount keeps its value.
-void LoadNodeFile(const std::string& name, ProfileStore& store, CellTable& rows);
+// With `texts`, it is also given the file's own number texts of nodes 0 to n - 1; the load is the
+// same either way.
+void LoadNodeFile(const std::string& name, ProfileStore& store, CellTable& rows,
+                  std::vector<NodeTexts>* texts = nullptr);
 
 // The same reader over bytes already in memory.
-void LoadNodeText(std::string_view content, ProfileStore& store, CellTable& rows);
+void LoadNodeText(std::string_view content, ProfileStore& store, CellTable& rows,
+                  std::vector<NodeTexts>* texts = nullptr);
 
 // Replaces the file with rows 1 to lastRow whose distance text is not empty, each written as
 // distance, two blanks, elevation, CR LF (texts after TrimTrailingZeros). The new content goes to a

@@ -73,11 +73,12 @@ class NodeTextReader {
   }
 
   // The next number, 0 at the end of the file; `wellFormed` is cleared for a malformed one and
-  // for a missing one (the file ends where a number should be).
-  Extended ReadNumber(bool& wellFormed) {
+  // for a missing one (the file ends where a number should be). `text`, when given, gets the run.
+  Extended ReadNumber(bool& wellFormed, std::string* text) {
     SkipSeparators();
     if (AtEnd()) {
       wellFormed = false;
+      if (text) text->clear();
       return Extended();
     }
     std::array<char, kMaxRun> run{};
@@ -86,6 +87,7 @@ class NodeTextReader {
       run[length++] = static_cast<char>(bytes_.Peek());
       bytes_.Skip();
     }
+    if (text) text->assign(run.data(), length);
     const TextValue number = TextToReal(std::string_view(run.data(), length));
     if (!number.wellFormed) wellFormed = false;
     return number.value;
@@ -109,8 +111,10 @@ class NodeTextReader {
 };
 
 template <class Bytes>
-void ReadNodes(Bytes& bytes, ProfileStore& store, CellTable& rows) {
+void ReadNodes(Bytes& bytes, ProfileStore& store, CellTable& rows, std::vector<NodeTexts>* texts) {
   NodeTextReader<Bytes> reader(bytes);
+  if (texts) texts->clear();
+  NodeTexts node;
   int count = 0;
   for (;;) {
     reader.SkipSeparators();  // a tail of blanks and line ends holds no node
@@ -118,13 +122,14 @@ void ReadNodes(Bytes& bytes, ProfileStore& store, CellTable& rows) {
     if (count == kProfileCapacity) throw Failure(kTooManyNodes);
     const auto i = static_cast<std::size_t>(count);
     bool wellFormed = true;
-    store.X[i] = Store(reader.ReadNumber(wellFormed));
-    store.H[i] = Store(reader.ReadNumber(wellFormed));
+    store.X[i] = Store(reader.ReadNumber(wellFormed, texts ? &node.distance : nullptr));
+    store.H[i] = Store(reader.ReadNumber(wellFormed, texts ? &node.elevation : nullptr));
     reader.SkipRestOfLine();
     if (!wellFormed) throw Failure(kInvalidNumericInput);
     if (i > 0) store.DX[i] = Store(store.X[i].ToExtended() - store.X[i - 1].ToExtended());
     rows.SetCell(1, count + 1, FormatFixed(store.X[i].ToExtended(), 8, 2));
     rows.SetCell(2, count + 1, FormatFixed(store.H[i].ToExtended(), 8, 3));
+    if (texts) texts->push_back(node);
     ++count;
   }
   store.NodeCount = count;
@@ -147,15 +152,17 @@ class OpenFile {
 
 }  // namespace
 
-void LoadNodeText(std::string_view content, ProfileStore& store, CellTable& rows) {
+void LoadNodeText(std::string_view content, ProfileStore& store, CellTable& rows,
+                  std::vector<NodeTexts>* texts) {
   MemoryBytes bytes(content);
-  ReadNodes(bytes, store, rows);
+  ReadNodes(bytes, store, rows, texts);
 }
 
-void LoadNodeFile(const std::string& name, ProfileStore& store, CellTable& rows) {
+void LoadNodeFile(const std::string& name, ProfileStore& store, CellTable& rows,
+                  std::vector<NodeTexts>* texts) {
   const OpenFile file(name);
   FileBytes bytes(file.fd(), name);
-  ReadNodes(bytes, store, rows);
+  ReadNodes(bytes, store, rows, texts);
 }
 
 }  // namespace quelvar

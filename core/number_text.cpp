@@ -122,40 +122,45 @@ Extended ScalePow10(Extended v, long long k) {
   return v;
 }
 
-TextValue TextToReal(std::string_view text) {
+NumberParts ScanNumberText(std::string_view text) {
+  NumberParts parts;
   std::size_t p = 0;
   const auto at = [&](std::size_t i) { return i < text.size() ? text[i] : '\0'; };
+  const auto digitsFrom = [&](std::size_t start) {
+    while (IsDigit(at(p))) ++p;
+    return text.substr(start, p - start);
+  };
   while (at(p) == ' ') ++p;
-  bool negative = false;
-  if (at(p) == '-' || at(p) == '+') negative = text[p++] == '-';
-  if (p == text.size()) return {Extended(), false};
-
-  Extended v;
-  long long k = 0;
-  const auto accumulate = [&] { v = v * kTen + Extended::FromInt(text[p++] - '0'); };
-  while (IsDigit(at(p))) accumulate();
-  if (at(p) == '.') {
-    ++p;
-    while (IsDigit(at(p))) {
-      accumulate();
-      --k;
-    }
-  }
+  if (at(p) == '-' || at(p) == '+') parts.negative = text[p++] == '-';
+  if (p == text.size()) return parts;
+  parts.integerDigits = digitsFrom(p);
+  if (at(p) == '.') parts.fractionDigits = digitsFrom(++p);
   if (at(p) == 'E' || at(p) == 'e') {
     ++p;
     bool exponentNegative = false;
     if (at(p) == '-' || at(p) == '+') exponentNegative = text[p++] == '-';
-    if (!IsDigit(at(p))) return {v, false};
+    if (!IsDigit(at(p))) return parts;
     long long x = 0;
-    while (IsDigit(at(p))) {
+    for (; IsDigit(at(p)); ++p) {
       if (x < kExponentCap) x = x * 10 + (text[p] - '0');
-      ++p;
     }
-    k += exponentNegative ? -x : x;
+    parts.exponent = exponentNegative ? -x : x;
   }
-  if (p != text.size()) return {v, false};
-  v = ScalePow10(v, k);
-  return {negative ? -v : v, true};
+  parts.wellFormed = p == text.size();
+  return parts;
+}
+
+TextValue TextToReal(std::string_view text) {
+  const NumberParts parts = ScanNumberText(text);
+  Extended v;
+  const auto accumulate = [&v](std::string_view digits) {
+    for (const char d : digits) v = v * kTen + Extended::FromInt(d - '0');
+  };
+  accumulate(parts.integerDigits);
+  accumulate(parts.fractionDigits);
+  if (!parts.wellFormed) return {v, false};
+  v = ScalePow10(v, parts.exponent - static_cast<long long>(parts.fractionDigits.size()));
+  return {parts.negative ? -v : v, true};
 }
 
 std::string FormatFixed(Extended value, int width, int decimals) {

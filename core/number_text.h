@@ -12,6 +12,18 @@ struct TextValue {
   bool wellFormed = false;
 };
 
+// The parts of a number text as TextToReal reads it: leading blanks, an optional sign, digits, an
+// optional point and digits, an optional exponent. For a malformed text the digits are those read
+// before the scan stopped ("2.75," -> "2" and "75").
+struct NumberParts {
+  bool negative = false;
+  std::string_view integerDigits;
+  std::string_view fractionDigits;
+  long long exponent = 0;  // as written, its magnitude capped at about 10^9
+  bool wellFormed = false;
+};
+NumberParts ScanNumberText(std::string_view text);
+
 // Reads a decimal number: leading blanks, an optional sign, digits, an optional point and
 // digits, an optional exponent. Accumulates the digits as one whole number and scales it once.
 //   "1.5e2" -> 150      ".5" -> 0.5      "." -> 0      "e5" -> 0

@@ -1,23 +1,12 @@
 // Runs the real quelvar-calc binary, as a script would.
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <string>
-
-#include "../core/temp_folder.h"
+#include "calculator_run.h"
 
 namespace quelvar {
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
+using test::Outcome;
 
-class Calculator : public ::testing::Test {
+class Calculator : public test::CalculatorRun {
  protected:
   Calculator() {
     folder_.Write("km.txt", "0 100\r\n1.5 101.75\r\n3.2 103.875\r\n");
@@ -26,16 +15,6 @@ class Calculator : public ::testing::Test {
     folder_.Write("empty.txt", "");
     folder_.Write("bad.txt", "0 100\r\n1,5 101\r\n");
   }
-
-  // Arguments are passed through the shell unquoted: the test file names need no quoting.
-  Outcome Calc(const std::string& args) {
-    const std::string out = folder_.Path("stdout"), err = folder_.Path("stderr");
-    const std::string command = "cd " + folder_.Path("") + " && " QUELVAR_CALC_PATH " " + args + " >" + out + " 2>" + err;
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, test::ReadBytes(out), test::ReadBytes(err)};
-  }
-
-  test::TempFolder folder_;
 };
 
 TEST_F(Calculator, PrintsTheResultTextsOfEachFileInUtf8) {
@@ -73,7 +52,9 @@ TEST_F(Calculator, ExplainsItselfAndRefusesBadArguments) {
   const Outcome help = Calc("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("Usage: quelvar-calc", 0), 0u);
-  for (const char* bad : {"", "--unit", "--unit ft km.txt", "--verbose km.txt", "--unit= km.txt"}) {
+  for (const char* bad : {"", "--unit", "--unit ft km.txt", "--verbose km.txt", "--unit= km.txt", "--sheet",
+                          "--summary", "--sheet km.txt km.txt", "--sheet --summary km.txt",
+                          "--nodes --sheet km.txt", "--summary km.txt --nodes"}) {
     const Outcome run = Calc(bad);
     EXPECT_EQ(run.status, 2) << bad;
     EXPECT_EQ(run.out, "") << bad;
@@ -81,6 +62,9 @@ TEST_F(Calculator, ExplainsItselfAndRefusesBadArguments) {
     EXPECT_NE(run.err.find("Usage:"), std::string::npos) << bad;
   }
   EXPECT_EQ(Calc("-- --unit").err, "--unit: File not found\n");  // after --, every argument is a file
+  EXPECT_EQ(Calc("--nodes km.txt --nodes").status, 0);           // a mode given twice is still one mode
+  const std::string exclusive = Calc("--summary --nodes km.txt").err;
+  EXPECT_EQ(exclusive.rfind("quelvar-calc: --nodes, --sheet and --summary exclude each other\n", 0), 0u);
 }
 
 }  // namespace

@@ -46,6 +46,19 @@ TEST_P(ReadCases, ReadsTheNodesOrFails) {
   const int n = static_cast<int>(c.rows.size());
   EXPECT_EQ(RowTexts(rows, n + 1), [&] { Rows r = c.rows; r.emplace_back("", ""); return r; }());
   EXPECT_EQ(store.NodeCount, c.failure ? 77 : n);
+
+  // Asking for the file's number texts changes nothing of the load.
+  ProfileStore withTexts;
+  withTexts.NodeCount = 77;
+  RowTable withTextsRows;
+  std::vector<NodeTexts> texts;
+  EXPECT_EQ(FailureOf([&] { LoadNodeText(c.content, withTexts, withTextsRows, &texts); }), failure);
+  EXPECT_EQ(withTexts.X, store.X);
+  EXPECT_EQ(withTexts.H, store.H);
+  EXPECT_EQ(withTexts.DX, store.DX);
+  EXPECT_EQ(withTexts.NodeCount, store.NodeCount);
+  EXPECT_EQ(RowTexts(withTextsRows, n + 1), RowTexts(rows, n + 1));
+  EXPECT_EQ(texts.size(), c.rows.size());
 }
 
 const Rows kTwo = {{"    0.00", " 100.000"}, {"    1.00", " 110.000"}};
@@ -105,6 +118,20 @@ TEST(NodeReader, StoresMalformedNumbersAsFarAsReadAndConsumesTheLine) {
   EXPECT_EQ(store.X[1], Stored("12"));
   EXPECT_EQ(store.H[1], Stored("275"));
   EXPECT_EQ(store.DX[1], Real48());  // the step of a bad line is never formed
+}
+
+TEST(NodeReader, ReportsTheNumberTextsAsTheFileSpellsThem) {
+  ProfileStore store;
+  RowTable rows;
+  std::vector<NodeTexts> texts = {{"stale", "stale"}};
+  LoadNodeText("\t0 1e2 7\r\n+1.50\r\n 101.7500 ; note\r\n.3E1 -0\r\n", store, rows, &texts);
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0].distance, "0");
+  EXPECT_EQ(texts[0].elevation, "1e2");
+  EXPECT_EQ(texts[1].distance, "+1.50");
+  EXPECT_EQ(texts[1].elevation, "101.7500");  // taken from the next line, as the value is
+  EXPECT_EQ(texts[2].distance, ".3E1");
+  EXPECT_EQ(texts[2].elevation, "-0");
 }
 
 TEST(NodeReader, OverwritesOnlyTheNodesItReads) {

@@ -1,0 +1,27 @@
+#include "folder_files.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "file_errors.h"
+
+namespace quelvar {
+
+std::vector<std::string> FolderFiles(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::directory_iterator entries(folder, error);
+  if (error) ThrowFileError(error.value(), folder);
+  std::vector<std::string> names;
+  for (; entries != fs::directory_iterator(); entries.increment(error)) {
+    std::error_code ignored;  // a link to nowhere is not a regular file
+    if (entries->is_regular_file(ignored)) names.push_back(entries->path().filename().string());
+  }
+  if (error) ThrowFileError(error.value(), folder);
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> files;
+  for (const std::string& name : names) files.push_back((fs::path(folder) / name).string());
+  return files;
+}
+
+}  // namespace quelvar

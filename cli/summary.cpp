@@ -1,0 +1,124 @@
+#include "summary.h"
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <optional>
+
+#include "csv.h"
+#include "folder_files.h"
+#include "length_and_slope.h"
+#include "node_file.h"
+#include "number_text.h"
+#include "profile_slopes.h"
+#include "profile_warnings.h"
+#include "result_text.h"
+#include "row_table.h"
+
+namespace quelvar {
+namespace {
+
+constexpr std::size_t kColumns = 13;
+
+std::vector<std::string> Header(bool metres) {
+  const std::string distance = metres ? " (m)" : " (km)";
+  return {"file",
+          "nodes",
+          "first distance" + distance,
+          "last distance" + distance,
+          "H first (m)",
+          "H min (m)",
+          "H max (m)",
+          "length",
+          "slope",
+          "end-to-end slope (\xE2\x80\xB0)",
+          "10-85 slope (\xE2\x80\xB0)",
+          "warnings",
+          "failure"};
+}
+
+std::string WithoutLeadingBlanks(const std::string& text) {
+  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
+std::string SlopeText(Extended slope) { return FormatFixed(slope, 0, 4); }
+
+std::string Joined(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const std::string& text : texts) joined += (joined.empty() ? "" : "; ") + text;
+  return joined;
+}
+
+// The record of a file that loads and computes; throws the failure of one that does not.
+std::vector<std::string> Summarise(const std::string& file, bool metres) {
+  ProfileStore store;
+  RowTable rows;
+  std::vector<NodeTexts> texts;
+  LoadNodeFile(file, store, rows, &texts);
+  const LengthAndSlope result = ComputeLengthAndSlope(store, metres);
+
+  const int n = store.NodeCount;
+  int lowest = 0, highest = 0;
+  for (int i = 1; i < n; ++i) {
+    const Extended h = store.H[static_cast<std::size_t>(i)].ToExtended();
+    if (h < store.H[static_cast<std::size_t>(lowest)].ToExtended()) lowest = i;
+    if (h > store.H[static_cast<std::size_t>(highest)].ToExtended()) highest = i;
+  }
+  const auto cell = [&](int column, int node) { return WithoutLeadingBlanks(rows.Cell(column, node + 1)); };
+  const std::optional<Extended> tenEightyFive = TenEightyFiveSlope(store, metres);
+  return {file,
+          std::to_string(n),
+          cell(1, 0),
+          cell(1, n - 1),
+          cell(2, 0),
+          cell(2, lowest),
+          cell(2, highest),
+          ResultToUtf8(result.length),
+          ResultToUtf8(result.slope),
+          SlopeText(EndToEndSlope(store, metres)),
+          tenEightyFive ? SlopeText(*tenEightyFive) : "",
+          Joined(ProfileWarnings(store, texts, rows)),
+          ""};
+}
+
+std::vector<std::string> FailureRecord(const std::string& file, const std::string& message) {
+  std::vector<std::string> record(kColumns);
+  record.front() = file;
+  record.back() = message;
+  return record;
+}
+
+}  // namespace
+
+int PrintSummary(const std::vector<std::string>& paths, bool metres, std::ostream& out, std::ostream& err) {
+  int status = 0;
+  const auto fail = [&](const std::string& file, const std::string& message) {
+    WriteCsvRecord(out, FailureRecord(file, message));
+    out.flush();
+    err << file << ": " << message << '\n';
+    status = 1;
+  };
+  WriteCsvRecord(out, Header(metres));
+  for (const std::string& path : paths) {
+    std::vector<std::string> files = {path};
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+      try {
+        files = FolderFiles(path);
+      } catch (const std::exception& failure) {
+        fail(path, failure.what());
+        continue;
+      }
+    }
+    for (const std::string& file : files) {
+      try {
+        WriteCsvRecord(out, Summarise(file, metres));
+      } catch (const std::exception& failure) {
+        fail(file, failure.what());
+      }
+    }
+  }
+  return status;
+}
+
+}  // namespace quelvar

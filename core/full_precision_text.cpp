@@ -1,0 +1,70 @@
+#include "full_precision_text.h"
+
+#include <cstdint>  // before mpfr.h: enables its intmax_t functions
+#include <cstdlib>
+
+#include <gmp.h>
+#include <mpfr.h>
+
+namespace quelvar {
+namespace {
+
+constexpr int kDigits = 21;
+constexpr int kSignificandShift = 63;  // value = significand * 2^(exponent - 63)
+
+// The decimal digits of the exact value rounded to kDigits, and the power of ten of the first:
+// value = d.ddd... * 10^exponent. MPFR rounds the exact binary value once, whatever the backend.
+std::string RoundedDigits(Extended80 bits, long& exponent) {
+  mpfr_t x;
+  mpfr_init2(x, 64);
+  const int biased = BiasedExponent(bits);
+  // Subnormals (biased exponent 0) share the exponent of the smallest normal.
+  mpfr_set_uj_2exp(x, bits.significand, (biased == 0 ? 1 : biased) - kExtendedBias - kSignificandShift,
+                   MPFR_RNDN);
+  mpfr_exp_t pointAfter = 0;  // value = 0.ddd... * 10^pointAfter
+  char* text = mpfr_get_str(nullptr, &pointAfter, 10, kDigits, x, MPFR_RNDN);
+  std::string digits(text);
+  mpfr_free_str(text);
+  mpfr_clear(x);
+  exponent = static_cast<long>(pointAfter) - 1;
+  return digits;
+}
+
+void DropTrailingZeros(std::string& digits) {
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+}
+
+}  // namespace
+
+std::string FullPrecisionText(Extended value) {
+  const Extended80 bits = value.Bits();
+  const std::string sign = SignBit(bits) ? "-" : "";
+  if (IsNaN(bits)) return "nan";
+  if (IsInfinity(bits)) return sign + "inf";
+  if (IsZero(bits)) return sign + "0";
+
+  long exponent = 0;
+  std::string digits = RoundedDigits(bits, exponent);
+  DropTrailingZeros(digits);
+  std::string text = sign;
+  if (exponent < -4 || exponent >= kDigits) {
+    text += digits[0];
+    if (digits.size() > 1) text += "." + digits.substr(1);
+    const long magnitude = std::labs(exponent);
+    text += exponent < 0 ? "e-" : "e+";
+    if (magnitude < 10) text += '0';
+    text += std::to_string(magnitude);
+  } else if (exponent < 0) {
+    text += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  } else {
+    const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= integerDigits) {
+      text += digits + std::string(integerDigits - digits.size(), '0');
+    } else {
+      text += digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
+    }
+  }
+  return text;
+}
+
+}  // namespace quelvar
