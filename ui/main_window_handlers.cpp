@@ -75,9 +75,11 @@ void TForm1::SpeedButton1Click() {
 }
 
 void TForm1::Button1Click() {
-  const LengthAndSlope result = ComputeLengthAndSlope(Profile, UnitIsMetres());
-  Edit2->setText(FromGb2312(result.length));
-  Edit3->setText(FromGb2312(result.slope));
+  const bool metres = UnitIsMetres();
+  const SlopeWorking result = WorkLengthAndSlope(Profile, metres);
+  Edit2->setText(FromGb2312(result.texts.length));
+  Edit3->setText(FromGb2312(result.texts.slope));
+  ProfileView1->SetResult(Edit2->text(), Edit3->text(), ApproximateDouble(result.slope.ToExtended().Bits()), metres);
 }
 
 void TForm1::Button2Click() { close(); }

@@ -184,6 +184,30 @@ void ProfileView::Render(QPainter& painter, const QRect& area) const {
   painter.setBrush(Qt::white);
   for (const QPointF& p : profile) painter.drawEllipse(p, marker, marker);
 
+  // The legend: what the line and the two colours mean.
+  if (plot_.line) {
+    const QString lineText = QString::fromUtf8("平均比降线");
+    const QString areasText = QString::fromUtf8("两侧面积相等");
+    const int row = metrics.height() + 2;
+    const QPointF origin(plotRect.left() + 10, plotRect.top() + 8);
+    const QRectF box(origin, QSizeF(36 + std::max(metrics.horizontalAdvance(lineText), metrics.horizontalAdvance(areasText)) + 10,
+                                    2 * row + 8));
+    painter.setPen(kGridColour);
+    painter.setBrush(QColor(255, 255, 255, 230));
+    painter.drawRect(box);
+    const double y1 = box.top() + 4 + row / 2.0, y2 = y1 + row;
+    painter.setPen(QPen(kLineColour, 1.6, Qt::DashLine));
+    painter.drawLine(QPointF(box.left() + 6, y1), QPointF(box.left() + 30, y1));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kAboveColour);
+    painter.drawRect(QRectF(box.left() + 6, y2 - 5, 11, 10));
+    painter.setBrush(kBelowColour);
+    painter.drawRect(QRectF(box.left() + 19, y2 - 5, 11, 10));
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(box.left() + 36, y1 + metrics.ascent() / 2.0 - 1), lineText);
+    painter.drawText(QPointF(box.left() + 36, y2 + metrics.ascent() / 2.0 - 1), areasText);
+  }
+
   // The caption: the result texts as the boxes show them.
   if (result_) {
     const QString caption = QString::fromUtf8("河长 ") + result_->length + QString::fromUtf8("    比降 ") + result_->slope;
