@@ -1,0 +1,30 @@
+# The Debian package: `cpack -G DEB` in a release build folder makes quelvar_<version>_<arch>.deb.
+set(CPACK_PACKAGE_NAME quelvar)
+set(CPACK_PACKAGE_VENDOR "Quelvar")
+set(CPACK_PACKAGE_CONTACT "Quelvar maintainers <maintainers@quelvar.example>" CACHE STRING
+    "Maintainer of the Debian package, as Name <address>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "river channel length and mean slope from a long profile")
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Quelvar reads the longitudinal profile of a river channel, a text file of
+nodes (distance, elevation), and computes the channel length and the
+area-weighted mean slope in per mille: the slope of the line through the
+first node's elevation that leaves equal areas of the profile above and
+below it. Every digit shown is reproducible on every platform.
+
+The package holds the window program quelvar, with Simplified Chinese
+captions, which shows the nodes in an editable grid and saves corrections
+back to the file, and the command-line calculator quelvar-calc for scripts
+and batches.]=])
+set(CPACK_GENERATOR DEB)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+# The libraries the programs link, with versions, from dpkg-shlibdeps: Qt and the C++ runtime, and MPFR
+# and GMP where the extended arithmetic runs on them (no x87 unit, or QUELVAR_EXTENDED=mpfr).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The captions need a Chinese font; the window's own icon is drawn from SVG.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+include(CPack)
