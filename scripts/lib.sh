@@ -8,6 +8,8 @@ QUELVAR_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libmpfr-dev libgmp-dev 
   fonts-wqy-microhei)
 # What the tests, the sanitizer and fuzz builds and the benchmarks add.
 QUELVAR_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
+# What building the Debian package (cpack: dpkg-shlibdeps, file) and checking it add.
+QUELVAR_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils man-db)
 
 # Installs what is missing: with apt-get as root, otherwise prints the one line to run and stops.
 ensure_packages() {
