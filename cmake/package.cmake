@@ -20,11 +20,10 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
-# The libraries the programs link, with versions, from dpkg-shlibdeps: Qt and the C++ runtime, and MPFR
-# and GMP where the extended arithmetic runs on them (no x87 unit, or QUELVAR_EXTENDED=mpfr).
+# The libraries the programs link, with their versions, from dpkg-shlibdeps: Qt, MPFR, the C++ runtime.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The captions need a Chinese font; the window's own icon is drawn from SVG.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk, libqt6svg6")
+# The captions are Simplified Chinese.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)
