@@ -13,17 +13,25 @@
 namespace quelvar {
 namespace {
 
+// A shown window whose file box names the full profile, loaded once.
+struct WindowWithFullProfile {
+  WindowWithFullProfile() {
+    ResetProgramState();
+    form.show();
+    form.Edit1->setText(QString::fromStdString(file.path()));
+    QApplication::processEvents();
+  }
+  const bench::ProfileFile file;
+  TForm1 form;
+};
+
 // One change of the file box naming a full profile: the grid's texts cleared, the 1001 nodes read
 // into the store and the grid, the row count and the buttons set.
 void BM_Edit1ChangeLoads1001Nodes(benchmark::State& state) {
-  const bench::ProfileFile file;
-  ResetProgramState();
-  TForm1 form;
-  form.show();
-  form.Edit1->setText(QString::fromStdString(file.path()));
+  WindowWithFullProfile w;
   if (NodeCount != 1001) state.SkipWithError("the profile did not load");
   for (auto _ : state) {
-    form.Edit1Change();
+    w.form.Edit1Change();
     benchmark::DoNotOptimize(NodeCount);
   }
 }
@@ -31,15 +39,10 @@ BENCHMARK(BM_Edit1ChangeLoads1001Nodes)->Unit(benchmark::kMillisecond);
 
 // The same change with the grid painted afterwards, as the user sees it.
 void BM_Edit1ChangeLoads1001NodesAndPaints(benchmark::State& state) {
-  const bench::ProfileFile file;
-  ResetProgramState();
-  TForm1 form;
-  form.show();
-  form.Edit1->setText(QString::fromStdString(file.path()));
-  QApplication::processEvents();
+  WindowWithFullProfile w;
   for (auto _ : state) {
-    form.Edit1Change();
-    form.jdxh->viewport()->repaint();
+    w.form.Edit1Change();
+    w.form.jdxh->viewport()->repaint();
     benchmark::DoNotOptimize(NodeCount);
   }
 }
