@@ -1,9 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
 #include "length_and_slope.h"
 #include "node_file.h"
 #include "number_text.h"
@@ -13,25 +9,9 @@
 namespace quelvar {
 namespace {
 
-class ProfileFile {
- public:
-  ProfileFile() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quelvar-bench-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    path_ = (folder_ / "profile.txt").string();
-    std::ofstream(path_, std::ios::binary) << bench::FullProfileText();
-  }
-  ~ProfileFile() { std::filesystem::remove_all(folder_); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::filesystem::path folder_;
-  std::string path_;
-};
-
 // The window's load of a full profile: the file into the store and the grid's row texts.
 void BM_LoadNodeFile1001(benchmark::State& state) {
-  const ProfileFile file;
+  const bench::ProfileFile file;
   ProfileStore store;
   RowTable rows;
   for (auto _ : state) {
@@ -63,7 +43,7 @@ BENCHMARK(BM_ComputeLengthAndSlope1001)->Arg(0)->Arg(1)->Unit(benchmark::kMicros
 
 // The save that follows every edit: 1001 rows to a temporary file, flushed to disk, renamed.
 void BM_SaveNodeFile1001(benchmark::State& state) {
-  const ProfileFile file;
+  const bench::ProfileFile file;
   ProfileStore store;
   RowTable rows;
   LoadNodeFile(file.path(), store, rows);

@@ -43,7 +43,12 @@ void SetDesignFont(QWidget* widget, const QString& family, int pixels, bool bold
   font.setBold(bold);
   widget->setFont(font);
   QPalette palette = widget->palette();
-  for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) palette.setColor(role, Qt::black);
+  // Black while enabled; a disabled control keeps the style's grey, so it looks disabled.
+  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+      palette.setColor(group, role, Qt::black);
+    }
+  }
   widget->setPalette(palette);
 }
 

@@ -12,7 +12,8 @@ namespace quelvar {
 // always find a face with CJK glyphs (SimSun, else WenQuanYi Micro Hei).
 QFont WindowsFont(const QString& family, int pixelHeight);
 
-// Gives widget that font, bold if asked, with black text: the look its window was designed with.
+// Gives widget that font, bold if asked, with black text while it is enabled: the look its window was
+// designed with.
 void SetDesignFont(QWidget* widget, const QString& family, int pixels, bool bold = false);
 
 }  // namespace quelvar

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -24,6 +25,15 @@ constexpr int kWheelStep = 120;
 constexpr Qt::KeyboardModifiers kShiftState = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
 
 [[noreturn]] void IndexOutOfRange() { throw Failure(kGridIndexOutOfRange); }
+
+// Captions are padded with blanks for the design's narrower font; where the padded caption would be
+// cut, it is drawn without its leading blanks, so its last letters still show. The cell keeps its text.
+QString CaptionToShow(const QString& caption, const QFontMetrics& metrics, int width) {
+  if (metrics.horizontalAdvance(caption) <= width) return caption;
+  qsizetype blanks = 0;
+  while (blanks < caption.size() && caption[blanks] == QChar(' ')) ++blanks;
+  return caption.mid(blanks);
+}
 
 }  // namespace
 
@@ -260,8 +270,10 @@ void StringGridWidget::PaintCell(QPainter& painter, int col, int row) const {
   const QPalette::ColorRole text =
       fixed ? QPalette::ButtonText : (selected ? QPalette::HighlightedText : QPalette::Text);
   painter.setPen(pal.color(group, text));
-  painter.drawText(cell.adjusted(kTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   FromGb2312(Cell(col, row)));
+  const QRect textRect = cell.adjusted(kTextIndent, 0, 0, 0);
+  QString shown = FromGb2312(Cell(col, row));
+  if (fixed) shown = CaptionToShow(shown, painter.fontMetrics(), textRect.width());
+  painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
 
 void StringGridWidget::resizeEvent(QResizeEvent* event) {

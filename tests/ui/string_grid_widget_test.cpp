@@ -1,9 +1,12 @@
+#include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <functional>
 
 #include "failure.h"
+#include "gb2312.h"
 #include "grid_test_window.h"
 #include "ui_test_registry.h"
 
@@ -196,6 +199,32 @@ class StringGridWidgetTest : public QObject {
     QVERIFY(!w.grid->hasFocus() && !w.Editor()->hasFocus());
     w.grid->setEnabled(true);
     QVERIFY(w.Editor()->isVisible());
+  }
+
+  // The distance caption is padded for a narrower font than this system has: its "X" would be cut.
+  void captionTooWideForItsCellIsDrawnWithoutItsLeadingBlanks_data() {
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("blanksDropped");
+    QTest::newRow("distance caption, cut when padded") << 1 << QStringLiteral("   起点距  X") << true;
+    QTest::newRow("elevation caption, fits padded") << 2 << QStringLiteral("   高  程  H") << false;
+    QTest::newRow("number column caption, fits padded") << 0 << QStringLiteral(" 序号") << false;
+  }
+  void captionTooWideForItsCellIsDrawnWithoutItsLeadingBlanks() {
+    QFETCH(int, col);
+    QFETCH(QString, caption);
+    QFETCH(bool, blanksDropped);
+    GridTestWindow w;
+    const auto drawn = [&](const QString& text) {
+      w.grid->SetCell(col, 0, ToGb2312(text));
+      return w.grid->viewport()->grab(w.grid->CellRect(col, 0)).toImage();
+    };
+    const QImage unpadded = drawn(caption.trimmed());
+    const QImage padded = drawn(caption);
+    QCOMPARE(padded == unpadded, blanksDropped);
+    QCOMPARE(FromGb2312(w.grid->Cell(col, 0)), caption);  // the text itself stays
+    const QFontMetrics metrics(w.grid->font());
+    QVERIFY(metrics.horizontalAdvance(caption.trimmed()) <= w.grid->ColWidth(col) - 2);
   }
 };
 
