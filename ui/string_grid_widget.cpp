@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -58,6 +59,8 @@ StringGridWidget::StringGridWidget(int colCount, int rowCount, QWidget* parent)
   editor_->setAcceptDrops(false);
   editor_->setAttribute(Qt::WA_InputMethodEnabled, false);  // typed text must come as key events
   editor_->installEventFilter(this);
+  editorPalette_ = editor_->palette();
+  ShowEditorSelection(false);
   connect(editor_, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (!loadingEditor_) StoredCell(col_, row_) = ToGb2312(text);
   });
@@ -364,7 +367,11 @@ bool StringGridWidget::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::KeyPress:
         HandleKey(static_cast<const QKeyEvent&>(*event));
         return true;
+      case QEvent::FocusIn:
+        ShowEditorSelection(true);
+        return false;
       case QEvent::FocusOut:
+        ShowEditorSelection(false);
         MaybeExit();
         return false;
       default:
@@ -372,6 +379,19 @@ bool StringGridWidget::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+// As a native edit box, the editor shows its selection only while it has the focus; otherwise a grid
+// the user has left would look as if it still had it.
+void StringGridWidget::ShowEditorSelection(bool shown) {
+  QPalette palette = editorPalette_;
+  if (!shown) {
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+      palette.setColor(group, QPalette::Highlight, palette.color(group, QPalette::Base));
+      palette.setColor(group, QPalette::HighlightedText, palette.color(group, QPalette::Text));
+    }
+  }
+  editor_->setPalette(palette);
 }
 
 void StringGridWidget::MaybeExit() {

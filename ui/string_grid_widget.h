@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QPalette>
 #include <QRect>
 #include <cstdint>
 #include <functional>
@@ -117,6 +118,7 @@ class StringGridWidget : public QAbstractScrollArea, public StringGrid {
   void EditorKeyPress(char key, std::string& leadByte);
   void PasteFirstLine();
   void MaybeExit();
+  void ShowEditorSelection(bool shown);
 
   int colCount_;
   int rowCount_;
@@ -131,6 +133,7 @@ class StringGridWidget : public QAbstractScrollArea, public StringGrid {
   int wheelDelta_ = 0;
   bool loadingEditor_ = false;
   QLineEdit* editor_;
+  QPalette editorPalette_;  // as the style gives it: with the selection shown
   KeyDownHandler keyDown_;
   KeyPressHandler keyPress_;
   ExitHandler exit_;

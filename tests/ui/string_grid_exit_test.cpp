@@ -1,5 +1,6 @@
 #include <QDialog>
 #include <QLineEdit>
+#include <QPalette>
 #include <QTest>
 #include <QTimer>
 
@@ -14,6 +15,24 @@ using test::GridTestWindow;
 class StringGridExitTest : public QObject {
   Q_OBJECT
  private slots:
+  // A grid the user has left must not look as if it still had the focus.
+  void showsTheEditorsSelectionOnlyWhileTheGridHasTheFocus() {
+    GridTestWindow w;
+    w.Enter(1, 1, "12.5", 0, 4);
+    const auto selectionVisible = [&] {
+      const QPalette& p = w.Editor()->palette();
+      return p.color(QPalette::Active, QPalette::Highlight) != p.color(QPalette::Active, QPalette::Base);
+    };
+    QVERIFY(w.Editor()->hasFocus());
+    QVERIFY(selectionVisible());
+    w.sibling->setFocus(Qt::TabFocusReason);
+    w.grid->SetCell(1, 1, "7.25");  // a load writes the current cell, selecting all of it
+    QVERIFY(w.Editor()->hasSelectedText());
+    QVERIFY(!selectionVisible());
+    w.grid->setFocus(Qt::TabFocusReason);
+    QVERIFY(selectionVisible());
+  }
+
   void runsWhenTheFocusPassesToASiblingControl() {
     GridTestWindow w;
     int exits = 0;
