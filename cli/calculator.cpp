@@ -107,8 +107,9 @@ void PrintNodes(const std::string& file, RowTable& rows, std::ostream& out) {
   for (int r = 1; r <= store.NodeCount; ++r) out << r << '\t' << rows.Cell(1, r) << '\t' << rows.Cell(2, r) << '\n';
 }
 
-void PrintResult(const std::string& file, bool metres, RowTable& rows, std::ostream& out) {
+void PrintResult(const std::string& file, bool metres, std::ostream& out) {
   ProfileStore store;
+  NoRowTexts rows;  // the result needs the store alone
   LoadNodeFile(file, store, rows);
   const LengthAndSlope result = ComputeLengthAndSlope(store, metres);
   out << file << '\t' << ResultToUtf8(result.length) << '\t' << ResultToUtf8(result.slope) << '\n';
@@ -137,7 +138,7 @@ int RunCalculator(const std::vector<std::string>& args, std::ostream& out, std::
       } else if (options.mode == Mode::kSheet) {
         PrintSheet(file, options.metres, out);
       } else {
-        PrintResult(file, options.metres, rows, out);
+        PrintResult(file, options.metres, out);
       }
     } catch (const std::exception& failure) {
       out.flush();

@@ -11,6 +11,8 @@ class CellTable {
   virtual ~CellTable() = default;
   virtual std::string Cell(int col, int row) const = 0;
   virtual void SetCell(int col, int row, const std::string& text) = 0;
+  // False for a table that throws its texts away: the node file then need not form them.
+  virtual bool KeepsTexts() const { return true; }
 };
 
 // An editable string grid with a current cell (Col, Row), as the cell entry rules see it.

@@ -127,8 +127,10 @@ void ReadNodes(Bytes& bytes, ProfileStore& store, CellTable& rows, std::vector<N
     reader.SkipRestOfLine();
     if (!wellFormed) throw Failure(kInvalidNumericInput);
     if (i > 0) store.DX[i] = Store(store.X[i].ToExtended() - store.X[i - 1].ToExtended());
-    rows.SetCell(1, count + 1, FormatFixed(store.X[i].ToExtended(), 8, 2));
-    rows.SetCell(2, count + 1, FormatFixed(store.H[i].ToExtended(), 8, 3));
+    if (rows.KeepsTexts()) {  // the texts of stored values never fail, so skipping them changes nothing else
+      rows.SetCell(1, count + 1, FormatFixed(store.X[i].ToExtended(), 8, 2));
+      rows.SetCell(2, count + 1, FormatFixed(store.H[i].ToExtended(), 8, 3));
+    }
     if (texts) texts->push_back(node);
     ++count;
   }

@@ -28,4 +28,12 @@ class RowTable : public CellTable {
   std::vector<std::vector<std::string>> rows_;
 };
 
+// A table that keeps no text, for a load whose row texts nobody reads (the calculator's results).
+class NoRowTexts : public CellTable {
+ public:
+  std::string Cell(int, int) const override { return {}; }
+  void SetCell(int, int, const std::string&) override {}
+  bool KeepsTexts() const override { return false; }
+};
+
 }  // namespace quelvar

@@ -61,6 +61,20 @@ TEST_P(ReadCases, ReadsTheNodesOrFails) {
   EXPECT_EQ(texts.size(), c.rows.size());
 }
 
+// A load whose texts nobody reads leaves the same store and fails the same way.
+TEST_P(ReadCases, GivesTheSameStoreWithoutTexts) {
+  const ReadCase& c = GetParam();
+  ProfileStore withTexts, withoutTexts;
+  RowTable rows;
+  NoRowTexts none;
+  EXPECT_EQ(FailureOf([&] { LoadNodeText(c.content, withTexts, rows); }),
+            FailureOf([&] { LoadNodeText(c.content, withoutTexts, none); }));
+  EXPECT_EQ(withTexts.X, withoutTexts.X);
+  EXPECT_EQ(withTexts.H, withoutTexts.H);
+  EXPECT_EQ(withTexts.DX, withoutTexts.DX);
+  EXPECT_EQ(withTexts.NodeCount, withoutTexts.NodeCount);
+}
+
 const Rows kTwo = {{"    0.00", " 100.000"}, {"    1.00", " 110.000"}};
 INSTANTIATE_TEST_SUITE_P(
     Lines, ReadCases,
