@@ -3,10 +3,6 @@
 namespace quelvar {
 namespace {
 
-Extended At(const std::array<Real48, kProfileCapacity>& values, int i) {
-  return values[static_cast<std::size_t>(i)].ToExtended();
-}
-
 // Rise over run, made per mille for metres.
 Extended PerMille(Extended rise, Extended run, bool metres) {
   return metres ? rise * Extended::FromInt(1000) / run : rise / run;
@@ -14,11 +10,11 @@ Extended PerMille(Extended rise, Extended run, bool metres) {
 
 // The elevation at distance x on the segment that holds it; the distances increase.
 std::optional<Extended> ElevationAt(const ProfileStore& store, Extended x) {
-  if (x < At(store.X, 0)) return std::nullopt;
+  if (x < ValueAt(store.X, 0)) return std::nullopt;
   for (int i = 1; i < store.NodeCount; ++i) {
-    const Extended x0 = At(store.X, i - 1), x1 = At(store.X, i);
+    const Extended x0 = ValueAt(store.X, i - 1), x1 = ValueAt(store.X, i);
     if (x <= x1) {
-      const Extended h0 = At(store.H, i - 1), h1 = At(store.H, i);
+      const Extended h0 = ValueAt(store.H, i - 1), h1 = ValueAt(store.H, i);
       return h0 + (h1 - h0) * (x - x0) / (x1 - x0);
     }
   }
@@ -29,14 +25,14 @@ std::optional<Extended> ElevationAt(const ProfileStore& store, Extended x) {
 
 Extended EndToEndSlope(const ProfileStore& store, bool metres) {
   const int last = store.NodeCount - 1;
-  return PerMille(At(store.H, last) - At(store.H, 0), At(store.X, last), metres);
+  return PerMille(ValueAt(store.H, last) - ValueAt(store.H, 0), ValueAt(store.X, last), metres);
 }
 
 std::optional<Extended> TenEightyFiveSlope(const ProfileStore& store, bool metres) {
   for (int i = 1; i < store.NodeCount; ++i) {
-    if (At(store.X, i) <= At(store.X, i - 1)) return std::nullopt;
+    if (ValueAt(store.X, i) <= ValueAt(store.X, i - 1)) return std::nullopt;
   }
-  const Extended length = At(store.X, store.NodeCount - 1);
+  const Extended length = ValueAt(store.X, store.NodeCount - 1);
   const std::optional<Extended> low = ElevationAt(store, length / Extended::FromInt(10));
   const std::optional<Extended> high =
       ElevationAt(store, length * Extended::FromInt(85) / Extended::FromInt(100));

@@ -5,10 +5,6 @@
 namespace quelvar {
 namespace {
 
-Extended At(const std::array<Real48, kProfileCapacity>& values, int i) {
-  return values[static_cast<std::size_t>(i)].ToExtended();
-}
-
 // Grid rows as "row 3" or "rows 2-4, 7".
 std::string RowList(const std::vector<int>& rows) {
   std::string text = rows.size() == 1 ? "row " : "rows ";
@@ -43,18 +39,18 @@ std::vector<std::string> ProfileWarnings(const ProfileStore& store, const std::v
 
   std::vector<int> notIncreasing;
   for (int i = 1; i < n; ++i) {
-    if (At(store.X, i) <= At(store.X, i - 1)) notIncreasing.push_back(i + 1);
+    if (ValueAt(store.X, i) <= ValueAt(store.X, i - 1)) notIncreasing.push_back(i + 1);
   }
   if (!notIncreasing.empty()) warnings.push_back("distances do not increase at " + RowList(notIncreasing));
 
-  if (n > 0 && At(store.X, 0) != Extended()) {
+  if (n > 0 && ValueAt(store.X, 0) != Extended()) {
     warnings.push_back("first distance is not 0 (the method measures from distance 0)");
   }
 
   bool firstHighest = n > 1, flat = true;
   for (int i = 1; i < n; ++i) {
-    if (At(store.H, i) > At(store.H, 0)) firstHighest = false;
-    if (At(store.H, i) != At(store.H, 0)) flat = false;
+    if (ValueAt(store.H, i) > ValueAt(store.H, 0)) firstHighest = false;
+    if (ValueAt(store.H, i) != ValueAt(store.H, 0)) flat = false;
   }
   if (firstHighest && !flat) {
     warnings.push_back(

@@ -60,9 +60,9 @@ std::vector<std::string> Summarise(const std::string& file, bool metres) {
   const int n = store.NodeCount;
   int lowest = 0, highest = 0;
   for (int i = 1; i < n; ++i) {
-    const Extended h = store.H[static_cast<std::size_t>(i)].ToExtended();
-    if (h < store.H[static_cast<std::size_t>(lowest)].ToExtended()) lowest = i;
-    if (h > store.H[static_cast<std::size_t>(highest)].ToExtended()) highest = i;
+    const Extended h = ValueAt(store.H, i);
+    if (h < ValueAt(store.H, lowest)) lowest = i;
+    if (h > ValueAt(store.H, highest)) highest = i;
   }
   const auto cell = [&](int column, int node) { return WithoutLeadingBlanks(rows.Cell(column, node + 1)); };
   const std::optional<Extended> tenEightyFive = TenEightyFiveSlope(store, metres);

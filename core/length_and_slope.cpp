@@ -25,22 +25,19 @@ void Work(const ProfileStore& store, bool unitIsMetres, SlopeWorking& w, OnSegme
   if (n < 2) throw Failure(kTooFewNodes);
   if (n > kProfileCapacity) throw Failure(kTooManyNodes);
 
-  const auto at = [](const auto& array, int index) {
-    return array[static_cast<std::size_t>(index)].ToExtended();
-  };
   Real48 sum;
   for (int i = 1; i < n; ++i) {
     SlopeSegment s;
     s.node = i;
-    s.pairSum = at(store.H, i - 1) + at(store.H, i);
-    s.product = s.pairSum * at(store.DX, i);
+    s.pairSum = ValueAt(store.H, i - 1) + ValueAt(store.H, i);
+    s.product = s.pairSum * ValueAt(store.DX, i);
     s.term = unitIsMetres ? s.product * w.thousandth : s.product;
     sum = s.sum = Store(sum.ToExtended() + s.term);
     onSegment(s);
   }
 
-  w.length = at(store.X, n - 1);
-  w.twiceFirstLength = w.length * (at(store.H, 0) * two);
+  w.length = ValueAt(store.X, n - 1);
+  w.twiceFirstLength = w.length * (ValueAt(store.H, 0) * two);
   w.scaledTwiceFirstLength = unitIsMetres ? w.twiceFirstLength * w.thousandth : w.twiceFirstLength;
   w.difference = sum.ToExtended() - w.scaledTwiceFirstLength;
   w.numerator = unitIsMetres ? w.difference * Extended::FromInt(1'000'000) : w.difference;

@@ -18,4 +18,9 @@ struct ProfileStore {
   std::int32_t NodeCount = 0;                 // grid rows in use, counted from row 1
 };
 
+// Node i's entry of one of the store's arrays, as the arithmetic takes it.
+inline Extended ValueAt(const std::array<Real48, kProfileCapacity>& values, int i) {
+  return values[static_cast<std::size_t>(i)].ToExtended();
+}
+
 }  // namespace quelvar
