@@ -20,13 +20,8 @@ constexpr std::uint16_t kVkDecimal = 110;
 
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool IsNumberChar(unsigned char c) { return c == ' ' || c == '-' || c == '.' || IsDigit(c); }
-bool IsArrow(std::uint16_t key) { return key >= kVkLeft && key <= kVkDown; }
 
 std::string CurrentText(const StringGrid& grid) { return grid.Cell(grid.Col(), grid.Row()); }
-
-void CleanCurrentCell(StringGrid& grid) {
-  grid.SetCell(grid.Col(), grid.Row(), CleanNumberText(CurrentText(grid)));
-}
 
 void MoveOn(StringGrid& grid, int ColLimit, int FirstCol, int FirstRow, int Direction) {
   const int lastCol = grid.ColCount() - 1;
@@ -51,6 +46,10 @@ void MoveOn(StringGrid& grid, int ColLimit, int FirstCol, int FirstRow, int Dire
 
 }  // namespace
 
+void CleanCurrentCell(StringGrid& grid) {
+  grid.SetCell(grid.Col(), grid.Row(), CleanNumberText(CurrentText(grid)));
+}
+
 void GridCellKeyPress(StringGrid& grid, int ColLimit, int FirstCol, int FirstRow, unsigned char& Key,
                       int Direction, MessagePresenter& presenter) {
   // The editor writes through, so the cell holds the text typed so far, without Key.
@@ -71,7 +70,7 @@ void GridCellKeyPress(StringGrid& grid, int ColLimit, int FirstCol, int FirstRow
 }
 
 void GridCellKeyDown(StringGrid& grid, std::uint16_t& Key, bool& Overwrite) {
-  if (IsArrow(Key)) CleanCurrentCell(grid);
+  if (IsArrowKey(Key)) CleanCurrentCell(grid);
   if (Key == kVkInsert) Overwrite = !Overwrite;
   const bool replacesNext =
       (Key >= kVkMainDigit0 && Key <= kVkMainDigit9) || Key == kVkSeparator || Key == kVkDecimal;

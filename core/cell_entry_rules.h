@@ -20,6 +20,11 @@ inline constexpr std::uint16_t kVkDelete = 46;
 // The longest text, in bytes, that typing may give a cell before it is committed.
 inline constexpr int kCellLengthLimit = 12;
 
+inline bool IsArrowKey(std::uint16_t key) { return key >= kVkLeft && key <= kVkDown; }
+
+// Sets the current cell's text to CleanNumberText of it.
+void CleanCurrentCell(StringGrid& grid);
+
 // A character typed into the current cell of grid, before the cell editor sees it. Swallows (Key := 0)
 // anything but backspace, carriage return, blank, "-", "." and digits; commits the cell on carriage
 // return or when the key would make it 12 bytes long: the key is swallowed, the cell's text cleaned and

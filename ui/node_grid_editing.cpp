@@ -18,8 +18,6 @@ bool IsDataKey(unsigned char key) {
   return key == kCtrlN || key == kCtrlY || key == '-' || key == '.' || (key >= '0' && key <= '9');
 }
 
-bool IsArrow(std::uint16_t key) { return key >= kVkLeft && key <= kVkDown; }
-
 constexpr const char* kPartialGridNotSaved =
     "The file did not load completely, so the grid holds only part of it and is not saved over it. "
     "Correct the file, or load another one.";
@@ -28,7 +26,7 @@ constexpr const char* kPartialGridNotSaved =
 
 void TForm1::jdxhKeyDown(std::uint16_t& Key, Qt::KeyboardModifiers) {
   GridCellKeyDown(*jdxh, Key, Overwrite);
-  if (IsArrow(Key)) jdxh->SetCell(jdxh->Col(), jdxh->Row(), CleanNumberText(jdxh->Cell(jdxh->Col(), jdxh->Row())));
+  if (IsArrowKey(Key)) CleanCurrentCell(*jdxh);  // a second time: the cell is cleaned twice
 }
 
 void TForm1::jdxhKeyPress(char& Key) {
@@ -58,7 +56,7 @@ void TForm1::ClearRow(int row) {
 
 void TForm1::InsertRow() {
   ++NodeCount;
-  jdxh->SetCell(jdxh->Col(), jdxh->Row(), CleanNumberText(jdxh->Cell(jdxh->Col(), jdxh->Row())));
+  CleanCurrentCell(*jdxh);
   for (int r = NodeCount; r >= jdxh->Row() + 1; --r) CopyRow(r - 1, r);
   ClearRow(jdxh->Row());
   SetGridRowCount(NodeCount + 1);
