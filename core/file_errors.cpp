@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "failure.h"
+#include "path_parts.h"
 
 namespace quelvar {
 namespace {
@@ -23,11 +24,8 @@ constexpr int kDeviceError = 1117;
 constexpr int kCannotResolveName = 1921;
 
 bool FolderOfExists(const std::string& name) {
-  const std::string::size_type slash = name.find_last_of('/');
-  if (slash == std::string::npos) return true;
-  const std::string folder = slash == 0 ? "/" : name.substr(0, slash);
   struct stat status {};
-  return stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+  return stat(FolderOf(name).c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 int Code(int error, const std::string& name) {

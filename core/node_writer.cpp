@@ -13,6 +13,7 @@
 #include "file_errors.h"
 #include "node_file.h"
 #include "number_text.h"
+#include "path_parts.h"
 #include "real48.h"
 
 namespace quelvar {
@@ -77,17 +78,6 @@ std::string FinalTarget(const std::string& name) {
     target = next;
   }
   ThrowFileError(ELOOP, name);
-}
-
-std::string FolderOf(const std::string& path) {
-  const std::string::size_type slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string BaseOf(const std::string& path) {
-  const std::string::size_type slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 mode_t NewFileMode() {
