@@ -43,9 +43,9 @@ void TForm1::Edit1Change() {
     jdxh->SetCell(1, r, "");
     jdxh->SetCell(2, r, "");
   }
+  ProfileView1->ClearProfile();  // the drawing follows the grid: only a loaded profile shows
   if (QFileInfo(Edit1->text()).isFile()) {
     loadFailed_ = true;
-    ProfileView1->ClearProfile();
     LoadNodeFile(FileName(), Profile, *jdxh);
     loadFailed_ = false;
     ShowLoadedProfile();
@@ -56,7 +56,6 @@ void TForm1::Edit1Change() {
   } else {
     SetGridRowCount(1001);
     Button1->setEnabled(false);
-    ProfileView1->ClearProfile();
   }
   if (FileNamePart(Edit1->text()).isEmpty()) jdxh->setEnabled(false);
 }
