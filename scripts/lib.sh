@@ -7,7 +7,7 @@ cd "$QUELVAR_ROOT"
 QUELVAR_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libmpfr-dev libgmp-dev qt6-base-dev qt6-svg-dev libgl-dev
   fonts-wqy-microhei)
 # What the tests, the sanitizer and fuzz builds and the benchmarks add.
-QUELVAR_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
+QUELVAR_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang)
 # What building the Debian package (cpack: dpkg-shlibdeps, file) and checking it add.
 QUELVAR_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils man-db)
 
@@ -28,6 +28,13 @@ ensure_packages() {
     echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
     exit 1
   fi
+}
+
+# The sanitizer and fuzzer runtimes of the installed clang: Debian names them after its major version.
+ensure_clang_runtime() {
+  local major
+  major=$(clang -dumpversion | cut -d. -f1)
+  ensure_packages "libclang-rt-${major}-dev"
 }
 
 # Configures (once) and builds a preset.
