@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "main_window.h"
+#include "ui/main_window.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include "length_and_slope.h"
-#include "node_file.h"
-#include "number_text.h"
-#include "profile_fixtures.h"
-#include "row_table.h"
+#include "core/length_and_slope.h"
+#include "core/node_file.h"
+#include "core/number_text.h"
+#include "bench/profile_fixtures.h"
+#include "core/row_table.h"
 
 namespace quelvar {
 namespace {

@@ -1,13 +1,13 @@
-#include "calculator.h"
+#include "cli/calculator.h"
 
 #include <exception>
 
-#include "length_and_slope.h"
-#include "node_file.h"
-#include "result_text.h"
-#include "row_table.h"
-#include "sheet.h"
-#include "summary.h"
+#include "core/length_and_slope.h"
+#include "core/node_file.h"
+#include "cli/result_text.h"
+#include "core/row_table.h"
+#include "cli/sheet.h"
+#include "cli/summary.h"
 
 namespace quelvar {
 namespace {

@@ -1,9 +1,9 @@
-#include "folder_files.h"
+#include "cli/folder_files.h"
 
 #include <algorithm>
 #include <filesystem>
 
-#include "file_errors.h"
+#include "core/file_errors.h"
 
 namespace quelvar {
 

@@ -1,4 +1,4 @@
-#include "profile_slopes.h"
+#include "cli/profile_slopes.h"
 
 namespace quelvar {
 namespace {

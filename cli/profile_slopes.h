@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "extended.h"
-#include "profile_store.h"
+#include "core/extended.h"
+#include "core/profile_store.h"
 
 namespace quelvar {
 

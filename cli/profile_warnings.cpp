@@ -1,6 +1,6 @@
-#include "profile_warnings.h"
+#include "cli/profile_warnings.h"
 
-#include "decimal_value.h"
+#include "core/decimal_value.h"
 
 namespace quelvar {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "cell_table.h"
-#include "node_file.h"
-#include "profile_store.h"
+#include "core/cell_table.h"
+#include "core/node_file.h"
+#include "core/profile_store.h"
 
 namespace quelvar {
 

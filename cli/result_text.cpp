@@ -1,4 +1,4 @@
-#include "result_text.h"
+#include "cli/result_text.h"
 
 namespace quelvar {
 

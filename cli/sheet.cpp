@@ -1,12 +1,12 @@
-#include "sheet.h"
+#include "cli/sheet.h"
 
 #include <vector>
 
-#include "full_precision_text.h"
-#include "length_and_slope.h"
-#include "node_file.h"
-#include "result_text.h"
-#include "row_table.h"
+#include "core/full_precision_text.h"
+#include "core/length_and_slope.h"
+#include "core/node_file.h"
+#include "cli/result_text.h"
+#include "core/row_table.h"
 
 namespace quelvar {
 namespace {

@@ -1,19 +1,19 @@
-#include "summary.h"
+#include "cli/summary.h"
 
 #include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <optional>
 
-#include "csv.h"
-#include "folder_files.h"
-#include "length_and_slope.h"
-#include "node_file.h"
-#include "number_text.h"
-#include "profile_slopes.h"
-#include "profile_warnings.h"
-#include "result_text.h"
-#include "row_table.h"
+#include "cli/csv.h"
+#include "cli/folder_files.h"
+#include "core/length_and_slope.h"
+#include "core/node_file.h"
+#include "core/number_text.h"
+#include "cli/profile_slopes.h"
+#include "cli/profile_warnings.h"
+#include "cli/result_text.h"
+#include "core/row_table.h"
 
 namespace quelvar {
 namespace {

@@ -1,8 +1,8 @@
-#include "cell_entry_rules.h"
+#include "core/cell_entry_rules.h"
 
 #include <string>
 
-#include "clean_number_text.h"
+#include "core/clean_number_text.h"
 
 namespace quelvar {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "cell_table.h"
-#include "message_presenter.h"
+#include "core/cell_table.h"
+#include "core/message_presenter.h"
 
 namespace quelvar {
 

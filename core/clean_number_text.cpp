@@ -1,4 +1,4 @@
-#include "clean_number_text.h"
+#include "core/clean_number_text.h"
 
 namespace quelvar {
 namespace {

@@ -1,9 +1,9 @@
-#include "decimal_value.h"
+#include "core/decimal_value.h"
 
 #include <optional>
 #include <string>
 
-#include "number_text.h"
+#include "core/number_text.h"
 
 namespace quelvar {
 namespace {

@@ -3,8 +3,8 @@
 // Extended: the 80-bit format with round to nearest even after every operation, on every platform.
 // The x87 unit computes it where long double is that format; elsewhere, or when the build asks for
 // it (QUELVAR_EXTENDED_MPFR), MPFR does. Both give the same bits for every operation.
-#include "extended_mpfr.h"
-#include "extended_x87.h"
+#include "core/extended_mpfr.h"
+#include "core/extended_x87.h"
 
 namespace quelvar {
 

@@ -1,11 +1,11 @@
-#include "extended_mpfr.h"
+#include "core/extended_mpfr.h"
 
 #include <cstdint>  // before mpfr.h: enables its intmax_t functions
 
 #include <gmp.h>
 #include <mpfr.h>
 
-#include "failure.h"
+#include "core/failure.h"
 
 namespace quelvar {
 namespace {

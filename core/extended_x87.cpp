@@ -1,11 +1,11 @@
-#include "extended_x87.h"
+#include "core/extended_x87.h"
 
 #ifdef QUELVAR_HAVE_X87
 
 #include <cmath>
 #include <cstring>
 
-#include "failure.h"
+#include "core/failure.h"
 
 namespace quelvar {
 ExtendedX87 ExtendedX87::FromBits(Extended80 bits) {

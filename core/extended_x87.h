@@ -9,7 +9,7 @@
 #include <compare>
 #include <cstdint>
 
-#include "extended80.h"
+#include "core/extended80.h"
 
 namespace quelvar {
 

@@ -1,11 +1,11 @@
-#include "file_errors.h"
+#include "core/file_errors.h"
 
 #include <sys/stat.h>
 
 #include <cerrno>
 
-#include "failure.h"
-#include "path_parts.h"
+#include "core/failure.h"
+#include "core/path_parts.h"
 
 namespace quelvar {
 namespace {

@@ -1,4 +1,4 @@
-#include "full_precision_text.h"
+#include "core/full_precision_text.h"
 
 #include <cstdint>  // before mpfr.h: enables its intmax_t functions
 #include <cstdlib>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "extended.h"
+#include "core/extended.h"
 
 namespace quelvar {
 

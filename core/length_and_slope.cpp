@@ -1,7 +1,7 @@
-#include "length_and_slope.h"
+#include "core/length_and_slope.h"
 
-#include "failure.h"
-#include "number_text.h"
+#include "core/failure.h"
+#include "core/number_text.h"
 
 namespace quelvar {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "extended.h"
-#include "profile_store.h"
+#include "core/extended.h"
+#include "core/profile_store.h"
 
 namespace quelvar {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cell_table.h"
-#include "profile_store.h"
+#include "core/cell_table.h"
+#include "core/profile_store.h"
 
 namespace quelvar {
 

@@ -6,10 +6,10 @@
 #include <array>
 #include <cerrno>
 
-#include "failure.h"
-#include "file_errors.h"
-#include "node_file.h"
-#include "number_text.h"
+#include "core/failure.h"
+#include "core/file_errors.h"
+#include "core/node_file.h"
+#include "core/number_text.h"
 
 namespace quelvar {
 namespace {

@@ -9,12 +9,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "failure.h"
-#include "file_errors.h"
-#include "node_file.h"
-#include "number_text.h"
-#include "path_parts.h"
-#include "real48.h"
+#include "core/failure.h"
+#include "core/file_errors.h"
+#include "core/node_file.h"
+#include "core/number_text.h"
+#include "core/path_parts.h"
+#include "core/real48.h"
 
 namespace quelvar {
 namespace {

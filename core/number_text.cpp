@@ -1,10 +1,10 @@
-#include "number_text.h"
+#include "core/number_text.h"
 
 #include <array>
 #include <cstdint>
 
-#include "failure.h"
-#include "pow10_table.h"
+#include "core/failure.h"
+#include "core/pow10_table.h"
 
 namespace quelvar {
 namespace {

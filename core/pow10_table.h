@@ -1,6 +1,6 @@
 #pragma once
 
-#include "extended80.h"
+#include "core/extended80.h"
 
 namespace quelvar {
 

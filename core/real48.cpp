@@ -1,6 +1,6 @@
-#include "real48.h"
+#include "core/real48.h"
 
-#include "failure.h"
+#include "core/failure.h"
 
 namespace quelvar {
 namespace {

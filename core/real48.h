@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "extended.h"
+#include "core/extended.h"
 
 namespace quelvar {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cell_table.h"
+#include "core/cell_table.h"
 
 namespace quelvar {
 

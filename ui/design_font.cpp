@@ -1,4 +1,4 @@
-#include "design_font.h"
+#include "ui/design_font.h"
 
 #include <QFontDatabase>
 #include <QPalette>

@@ -1,9 +1,9 @@
-#include "dialog_message_presenter.h"
+#include "ui/dialog_message_presenter.h"
 
 #include <cstdint>
 
-#include "dlg.h"
-#include "gb2312.h"
+#include "ui/dlg.h"
+#include "ui/gb2312.h"
 
 namespace quelvar {
 

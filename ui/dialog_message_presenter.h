@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "message_presenter.h"
+#include "core/message_presenter.h"
 
 namespace quelvar {
 

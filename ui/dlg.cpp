@@ -1,4 +1,4 @@
-#include "dlg.h"
+#include "ui/dlg.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include "design_font.h"
+#include "ui/design_font.h"
 
 namespace quelvar {
 

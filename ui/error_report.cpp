@@ -1,9 +1,9 @@
-#include "error_report.h"
+#include "ui/error_report.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "gb2312.h"
+#include "ui/gb2312.h"
 
 namespace quelvar {
 namespace {

@@ -1,4 +1,4 @@
-#include "gb2312.h"
+#include "ui/gb2312.h"
 
 #include <QByteArray>
 #include <QStringDecoder>

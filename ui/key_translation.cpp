@@ -1,6 +1,6 @@
-#include "key_translation.h"
+#include "ui/key_translation.h"
 
-#include "gb2312.h"
+#include "ui/gb2312.h"
 
 namespace quelvar {
 namespace {

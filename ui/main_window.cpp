@@ -1,5 +1,5 @@
 // The main window's components, its start-up and its closing.
-#include "main_window.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,14 +13,14 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "design_font.h"
-#include "error_report.h"
-#include "gb2312.h"
-#include "node_file_dialog.h"
-#include "node_grid_look.h"
-#include "profile_view.h"
-#include "program_state.h"
-#include "string_grid_widget.h"
+#include "ui/design_font.h"
+#include "ui/error_report.h"
+#include "ui/gb2312.h"
+#include "ui/node_file_dialog.h"
+#include "ui/node_grid_look.h"
+#include "ui/profile_view.h"
+#include "ui/program_state.h"
+#include "ui/string_grid_widget.h"
 
 namespace quelvar {
 

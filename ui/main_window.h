@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "dialog_message_presenter.h"
+#include "ui/dialog_message_presenter.h"
 
 class QCloseEvent;
 class QComboBox;

@@ -6,13 +6,13 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "gb2312.h"
-#include "length_and_slope.h"
-#include "main_window.h"
-#include "node_file.h"
-#include "profile_view.h"
-#include "program_state.h"
-#include "string_grid_widget.h"
+#include "ui/gb2312.h"
+#include "core/length_and_slope.h"
+#include "ui/main_window.h"
+#include "core/node_file.h"
+#include "ui/profile_view.h"
+#include "ui/program_state.h"
+#include "ui/string_grid_widget.h"
 
 namespace quelvar {
 namespace {

@@ -1,4 +1,4 @@
-#include "node_file_dialog.h"
+#include "ui/node_file_dialog.h"
 
 #include <QDir>
 #include <QFileDialog>

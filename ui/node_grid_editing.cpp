@@ -1,11 +1,11 @@
 // The node grid as the profile's editor: keys, row insertion and deletion, and the save when the
 // focus leaves the grid.
-#include "failure.h"
-#include "header.h"
-#include "main_window.h"
-#include "node_file.h"
-#include "program_state.h"
-#include "string_grid_widget.h"
+#include "core/failure.h"
+#include "core/header.h"
+#include "ui/main_window.h"
+#include "core/node_file.h"
+#include "ui/program_state.h"
+#include "ui/string_grid_widget.h"
 
 namespace quelvar {
 namespace {

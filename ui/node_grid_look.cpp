@@ -1,7 +1,7 @@
-#include "node_grid_look.h"
+#include "ui/node_grid_look.h"
 
-#include "string_grid_widget.h"
-#include "design_font.h"
+#include "ui/string_grid_widget.h"
+#include "ui/design_font.h"
 
 namespace quelvar {
 

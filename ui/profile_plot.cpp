@@ -1,4 +1,4 @@
-#include "profile_plot.h"
+#include "ui/profile_plot.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "profile_view.h"
+#include "ui/profile_view.h"
 
 #include <QContextMenuEvent>
 #include <QFileDialog>
@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "design_font.h"
-#include "error_report.h"
-#include "gb2312.h"
+#include "ui/design_font.h"
+#include "ui/error_report.h"
+#include "ui/gb2312.h"
 
 namespace quelvar {
 namespace {

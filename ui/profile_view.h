@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "profile_plot.h"
+#include "ui/profile_plot.h"
 
 class QContextMenuEvent;
 class QPainter;

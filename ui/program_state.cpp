@@ -1,4 +1,4 @@
-#include "program_state.h"
+#include "ui/program_state.h"
 
 namespace quelvar {
 

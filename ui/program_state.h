@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "profile_store.h"
+#include "core/profile_store.h"
 
 namespace quelvar {
 

@@ -1,4 +1,4 @@
-#include "string_grid_widget.h"
+#include "ui/string_grid_widget.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,9 +11,9 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "failure.h"
-#include "gb2312.h"
-#include "key_translation.h"
+#include "core/failure.h"
+#include "ui/gb2312.h"
+#include "ui/key_translation.h"
 
 namespace quelvar {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cell_table.h"
+#include "core/cell_table.h"
 
 class QLineEdit;
 class QKeyEvent;

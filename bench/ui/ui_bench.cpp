@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include "main_window.h"
-#include "profile_fixtures.h"
-#include "program_state.h"
-#include "string_grid_widget.h"
+#include "ui/main_window.h"
+#include "bench/profile_fixtures.h"
+#include "ui/program_state.h"
+#include "ui/string_grid_widget.h"
 
 namespace quelvar {
 namespace {

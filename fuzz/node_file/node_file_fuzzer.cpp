@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "failure.h"
-#include "node_file.h"
-#include "row_table.h"
+#include "core/failure.h"
+#include "core/node_file.h"
+#include "core/row_table.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "failure.h"
-#include "number_text.h"
-#include "real48.h"
+#include "core/failure.h"
+#include "core/number_text.h"
+#include "core/real48.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "../core/temp_folder.h"
+#include "tests/core/temp_folder.h"
 
 namespace quelvar::test {
 

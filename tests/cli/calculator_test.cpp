@@ -1,5 +1,5 @@
 // Runs the real quelvar-calc binary, as a script would.
-#include "calculator_run.h"
+#include "tests/cli/calculator_run.h"
 
 namespace quelvar {
 namespace {

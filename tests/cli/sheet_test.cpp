@@ -1,7 +1,7 @@
 // quelvar-calc --sheet: the computation laid out for checking by hand.
 #include <string>
 
-#include "calculator_run.h"
+#include "tests/cli/calculator_run.h"
 
 namespace quelvar {
 namespace {

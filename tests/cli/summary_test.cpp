@@ -1,7 +1,7 @@
 // quelvar-calc --summary: one CSV record per profile, with what the method would take amiss.
 #include <string>
 
-#include "calculator_run.h"
+#include "tests/cli/calculator_run.h"
 
 namespace quelvar {
 namespace {

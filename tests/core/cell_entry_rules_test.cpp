@@ -1,4 +1,4 @@
-#include "cell_entry_rules.h"
+#include "core/cell_entry_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "failure.h"
-#include "memory_grid.h"
+#include "core/failure.h"
+#include "tests/core/memory_grid.h"
 
 namespace quelvar {
 namespace {

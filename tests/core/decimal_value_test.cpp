@@ -1,4 +1,4 @@
-#include "decimal_value.h"
+#include "core/decimal_value.h"
 
 #include <gtest/gtest.h>
 

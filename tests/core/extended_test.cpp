@@ -1,4 +1,4 @@
-#include "extended.h"
+#include "core/extended.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "failure.h"
+#include "core/failure.h"
 
 namespace quelvar {
 namespace {

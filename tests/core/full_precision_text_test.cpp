@@ -1,4 +1,4 @@
-#include "full_precision_text.h"
+#include "core/full_precision_text.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <random>
 
-#include "number_fixtures.h"
+#include "tests/core/number_fixtures.h"
 
 namespace quelvar {
 namespace {

@@ -1,12 +1,12 @@
-#include "length_and_slope.h"
+#include "core/length_and_slope.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
-#include "failure.h"
-#include "number_fixtures.h"
+#include "core/failure.h"
+#include "tests/core/number_fixtures.h"
 
 namespace quelvar {
 namespace {

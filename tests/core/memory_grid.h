@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "cell_table.h"
-#include "failure.h"
+#include "core/cell_table.h"
+#include "core/failure.h"
 
 namespace quelvar::test {
 

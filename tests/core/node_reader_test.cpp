@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "failure.h"
-#include "node_file.h"
-#include "number_fixtures.h"
-#include "row_table.h"
-#include "temp_folder.h"
+#include "core/failure.h"
+#include "core/node_file.h"
+#include "tests/core/number_fixtures.h"
+#include "core/row_table.h"
+#include "tests/core/temp_folder.h"
 
 namespace quelvar {
 namespace {

@@ -5,12 +5,12 @@
 #include <csignal>
 #include <filesystem>
 
-#include "failure.h"
-#include "file_errors.h"
-#include "node_file.h"
-#include "number_fixtures.h"
-#include "row_table.h"
-#include "temp_folder.h"
+#include "core/failure.h"
+#include "core/file_errors.h"
+#include "core/node_file.h"
+#include "tests/core/number_fixtures.h"
+#include "core/row_table.h"
+#include "tests/core/temp_folder.h"
 
 namespace quelvar {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "number_text.h"
-#include "real48.h"
+#include "core/number_text.h"
+#include "core/real48.h"
 
 namespace quelvar::test {
 

@@ -1,10 +1,10 @@
-#include "number_text.h"
+#include "core/number_text.h"
 
 #include <gtest/gtest.h>
 
-#include "failure.h"
-#include "number_fixtures.h"
-#include "pow10_table.h"
+#include "core/failure.h"
+#include "tests/core/number_fixtures.h"
+#include "core/pow10_table.h"
 
 namespace quelvar {
 namespace {

@@ -1,4 +1,4 @@
-#include "pow10_table.h"
+#include "core/pow10_table.h"
 
 #include <gtest/gtest.h>
 

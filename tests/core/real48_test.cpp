@@ -1,9 +1,9 @@
-#include "real48.h"
+#include "core/real48.h"
 
 #include <gtest/gtest.h>
 
-#include "failure.h"
-#include "number_fixtures.h"
+#include "core/failure.h"
+#include "tests/core/number_fixtures.h"
 
 namespace quelvar {
 namespace {

@@ -1,4 +1,4 @@
-#include "dlg.h"
+#include "ui/dlg.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <string>
 
-#include "dialog_message_presenter.h"
-#include "ui_fixture.h"
-#include "ui_test_registry.h"
+#include "ui/dialog_message_presenter.h"
+#include "tests/ui/ui_fixture.h"
+#include "tests/ui/ui_test_registry.h"
 
 namespace quelvar {
 namespace {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "node_grid_look.h"
-#include "string_grid_widget.h"
+#include "ui/node_grid_look.h"
+#include "ui/string_grid_widget.h"
 
 namespace quelvar::test {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui_test_registry.h"
+#include "tests/ui/ui_test_registry.h"
 
 namespace quelvar::test {
 namespace {

@@ -3,9 +3,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "main_window_fixture.h"
-#include "node_file_dialog.h"
-#include "ui_test_registry.h"
+#include "tests/ui/main_window_fixture.h"
+#include "ui/node_file_dialog.h"
+#include "tests/ui/ui_test_registry.h"
 
 namespace quelvar {
 

@@ -2,8 +2,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "main_window_fixture.h"
-#include "ui_test_registry.h"
+#include "tests/ui/main_window_fixture.h"
+#include "tests/ui/ui_test_registry.h"
 
 namespace quelvar {
 

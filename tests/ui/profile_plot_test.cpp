@@ -1,8 +1,8 @@
 #include <QTest>
 #include <cmath>
 
-#include "profile_plot.h"
-#include "ui_test_registry.h"
+#include "ui/profile_plot.h"
+#include "tests/ui/ui_test_registry.h"
 
 namespace quelvar {
 

@@ -11,11 +11,11 @@
 #include <fstream>
 #include <memory>
 
-#include "error_report.h"
-#include "main_window.h"
-#include "profile_view.h"
-#include "program_state.h"
-#include "ui_test_registry.h"
+#include "ui/error_report.h"
+#include "ui/main_window.h"
+#include "ui/profile_view.h"
+#include "ui/program_state.h"
+#include "tests/ui/ui_test_registry.h"
 
 namespace quelvar {
 

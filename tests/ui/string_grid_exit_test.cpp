@@ -4,8 +4,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "grid_test_window.h"
-#include "ui_test_registry.h"
+#include "tests/ui/grid_test_window.h"
+#include "tests/ui/ui_test_registry.h"
 
 namespace quelvar {
 

@@ -5,10 +5,10 @@
 #include <QTest>
 #include <functional>
 
-#include "failure.h"
-#include "gb2312.h"
-#include "grid_test_window.h"
-#include "ui_test_registry.h"
+#include "core/failure.h"
+#include "ui/gb2312.h"
+#include "tests/ui/grid_test_window.h"
+#include "tests/ui/ui_test_registry.h"
 
 namespace quelvar {
 
