@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/profile_fixtures.h"
 #include "core/length_and_slope.h"
 #include "core/node_file.h"
 #include "core/number_text.h"
-#include "bench/profile_fixtures.h"
 #include "core/row_table.h"
 
 namespace quelvar {

@@ -2,12 +2,12 @@
 
 #include <exception>
 
-#include "core/length_and_slope.h"
-#include "core/node_file.h"
 #include "cli/result_text.h"
-#include "core/row_table.h"
 #include "cli/sheet.h"
 #include "cli/summary.h"
+#include "core/length_and_slope.h"
+#include "core/node_file.h"
+#include "core/row_table.h"
 
 namespace quelvar {
 namespace {
@@ -104,7 +104,8 @@ std::string Parse(const std::vector<std::string>& args, Options& options) {
 void PrintNodes(const std::string& file, RowTable& rows, std::ostream& out) {
   ProfileStore store;
   LoadNodeFile(file, store, rows);
-  for (int r = 1; r <= store.NodeCount; ++r) out << r << '\t' << rows.Cell(1, r) << '\t' << rows.Cell(2, r) << '\n';
+  for (int r = 1; r <= store.NodeCount; ++r)
+    out << r << '\t' << rows.Cell(1, r) << '\t' << rows.Cell(2, r) << '\n';
 }
 
 void PrintResult(const std::string& file, bool metres, std::ostream& out) {

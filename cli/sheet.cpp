@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "cli/result_text.h"
 #include "core/full_precision_text.h"
 #include "core/length_and_slope.h"
 #include "core/node_file.h"
-#include "cli/result_text.h"
 #include "core/row_table.h"
 
 namespace quelvar {

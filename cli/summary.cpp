@@ -7,12 +7,12 @@
 
 #include "cli/csv.h"
 #include "cli/folder_files.h"
-#include "core/length_and_slope.h"
-#include "core/node_file.h"
-#include "core/number_text.h"
 #include "cli/profile_slopes.h"
 #include "cli/profile_warnings.h"
 #include "cli/result_text.h"
+#include "core/length_and_slope.h"
+#include "core/node_file.h"
+#include "core/number_text.h"
 #include "core/row_table.h"
 
 namespace quelvar {

@@ -21,9 +21,7 @@ inline constexpr std::uint16_t kExtendedExponentMask = 0x7FFF;
 constexpr bool SignBit(Extended80 v) { return (v.signExponent & 0x8000) != 0; }
 constexpr int BiasedExponent(Extended80 v) { return v.signExponent & kExtendedExponentMask; }
 constexpr bool IsNonFinite(Extended80 v) { return BiasedExponent(v) == kExtendedExponentMask; }
-constexpr bool IsInfinity(Extended80 v) {
-  return IsNonFinite(v) && (v.significand << 1) == 0;
-}
+constexpr bool IsInfinity(Extended80 v) { return IsNonFinite(v) && (v.significand << 1) == 0; }
 constexpr bool IsNaN(Extended80 v) { return IsNonFinite(v) && (v.significand << 1) != 0; }
 constexpr bool IsZero(Extended80 v) { return BiasedExponent(v) == 0 && v.significand == 0; }
 

@@ -113,10 +113,18 @@ ExtendedMpfr ExtendedMpfr::FromInt(std::int64_t n) {
   return ExtendedMpfr(Store(x.get()));
 }
 
-ExtendedMpfr operator+(ExtendedMpfr a, ExtendedMpfr b) { return ExtendedMpfr(Apply(mpfr_add, a.bits_, b.bits_)); }
-ExtendedMpfr operator-(ExtendedMpfr a, ExtendedMpfr b) { return ExtendedMpfr(Apply(mpfr_sub, a.bits_, b.bits_)); }
-ExtendedMpfr operator*(ExtendedMpfr a, ExtendedMpfr b) { return ExtendedMpfr(Apply(mpfr_mul, a.bits_, b.bits_)); }
-ExtendedMpfr operator/(ExtendedMpfr a, ExtendedMpfr b) { return ExtendedMpfr(Apply(mpfr_div, a.bits_, b.bits_)); }
+ExtendedMpfr operator+(ExtendedMpfr a, ExtendedMpfr b) {
+  return ExtendedMpfr(Apply(mpfr_add, a.bits_, b.bits_));
+}
+ExtendedMpfr operator-(ExtendedMpfr a, ExtendedMpfr b) {
+  return ExtendedMpfr(Apply(mpfr_sub, a.bits_, b.bits_));
+}
+ExtendedMpfr operator*(ExtendedMpfr a, ExtendedMpfr b) {
+  return ExtendedMpfr(Apply(mpfr_mul, a.bits_, b.bits_));
+}
+ExtendedMpfr operator/(ExtendedMpfr a, ExtendedMpfr b) {
+  return ExtendedMpfr(Apply(mpfr_div, a.bits_, b.bits_));
+}
 
 std::partial_ordering operator<=>(ExtendedMpfr a, ExtendedMpfr b) {
   ExtendedRange range;
@@ -125,8 +133,9 @@ std::partial_ordering operator<=>(ExtendedMpfr a, ExtendedMpfr b) {
   Load(y.get(), b.bits_);
   if (mpfr_unordered_p(x.get(), y.get())) return std::partial_ordering::unordered;
   const int c = mpfr_cmp(x.get(), y.get());
-  return c < 0 ? std::partial_ordering::less
-               : c > 0 ? std::partial_ordering::greater : std::partial_ordering::equivalent;
+  return c < 0   ? std::partial_ordering::less
+         : c > 0 ? std::partial_ordering::greater
+                 : std::partial_ordering::equivalent;
 }
 
 }  // namespace quelvar

@@ -30,25 +30,37 @@ bool FolderOfExists(const std::string& name) {
 
 int Code(int error, const std::string& name) {
   switch (error) {
-    case ENOENT: return FolderOfExists(name) ? kFileNotFound : kPathNotFound;
-    case ENOTDIR: return kPathNotFound;
+    case ENOENT:
+      return FolderOfExists(name) ? kFileNotFound : kPathNotFound;
+    case ENOTDIR:
+      return kPathNotFound;
     case EMFILE:
-    case ENFILE: return kTooManyOpenFiles;
+    case ENFILE:
+      return kTooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EROFS:
-    case EISDIR: return kAccessDenied;
+    case EISDIR:
+      return kAccessDenied;
     case EBUSY:
-    case ETXTBSY: return kSharingViolation;
+    case ETXTBSY:
+      return kSharingViolation;
     case ENOSPC:
-    case EDQUOT: return kDiskFull;
+    case EDQUOT:
+      return kDiskFull;
     case EINVAL:
-    case EILSEQ: return kInvalidName;
-    case ENAMETOOLONG: return kNameTooLong;
-    case EFBIG: return kFileTooLarge;
-    case EIO: return kDeviceError;
-    case ELOOP: return kCannotResolveName;
-    default: return 10000 + error;  // outside the codes above, so never taken for one of them
+    case EILSEQ:
+      return kInvalidName;
+    case ENAMETOOLONG:
+      return kNameTooLong;
+    case EFBIG:
+      return kFileTooLarge;
+    case EIO:
+      return kDeviceError;
+    case ELOOP:
+      return kCannotResolveName;
+    default:
+      return 10000 + error;  // outside the codes above, so never taken for one of them
   }
 }
 
@@ -56,11 +68,16 @@ int Code(int error, const std::string& name) {
 
 std::string FileErrorMessage(int error, const std::string& name) {
   switch (const int code = Code(error, name)) {
-    case kFileNotFound: return "File not found";
-    case kPathNotFound: return "Invalid filename";
-    case kTooManyOpenFiles: return "Too many open files";
-    case kAccessDenied: return "File access denied";
-    default: return "I/O error " + std::to_string(code);
+    case kFileNotFound:
+      return "File not found";
+    case kPathNotFound:
+      return "Invalid filename";
+    case kTooManyOpenFiles:
+      return "Too many open files";
+    case kAccessDenied:
+      return "File access denied";
+    default:
+      return "I/O error " + std::to_string(code);
   }
 }
 

@@ -78,7 +78,8 @@ void RoundDigits(std::string& digits, long long c) {
 }
 
 std::string PadLeft(std::string text, int width) {
-  if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  if (static_cast<int>(text.size()) < width)
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
   return text;
 }
 
@@ -187,8 +188,10 @@ std::string FormatFixed(Extended value, int width, int decimals) {
   RoundDigits(digits, e + 1 + decimals);
   const std::size_t integerStart = digits[0] == '0' ? 1 : 0;
   const std::size_t integerEnd = static_cast<std::size_t>(e) + 2;  // one past the units digit
-  const std::size_t length = (negative ? 1 : 0) + integerEnd - integerStart + (decimals > 0 ? 1 + static_cast<std::size_t>(decimals) : 0);
-  std::string text(length < static_cast<std::size_t>(width) ? static_cast<std::size_t>(width) - length : 0, ' ');
+  const std::size_t length = (negative ? 1 : 0) + integerEnd - integerStart +
+                             (decimals > 0 ? 1 + static_cast<std::size_t>(decimals) : 0);
+  std::string text(length < static_cast<std::size_t>(width) ? static_cast<std::size_t>(width) - length : 0,
+                   ' ');
   if (negative) text += '-';
   text.append(digits, integerStart, integerEnd - integerStart);
   if (decimals > 0) {

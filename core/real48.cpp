@@ -36,7 +36,7 @@ Real48 Real48::FromExtended(Extended value) {
   if (exponent < -128) return Real48();
   std::uint64_t kept = bits.significand >> kDroppedBits;
   if ((bits.significand >> (kDroppedBits - 1)) & 1) ++kept;  // first dropped bit: ties away
-  if (kept >> (kFractionBits + 1)) {                        // carried into a new leading bit
+  if (kept >> (kFractionBits + 1)) {                         // carried into a new leading bit
     kept >>= 1;
     ++exponent;
   }
@@ -48,7 +48,8 @@ Real48 Real48::FromExtended(Extended value) {
 Extended Real48::ToExtended() const {
   const auto exponent = static_cast<std::size_t>(bits_ & 0xFF);
   if (exponent == 0) return Extended();
-  const auto significand = static_cast<std::int64_t>((std::uint64_t{1} << kFractionBits) | ((bits_ >> 8) & kFractionMask));
+  const auto significand =
+      static_cast<std::int64_t>((std::uint64_t{1} << kFractionBits) | ((bits_ >> 8) & kFractionMask));
   const Extended magnitude = Extended::FromInt(significand) * kScales[exponent];
   return (bits_ & kSignBit) ? -magnitude : magnitude;
 }

@@ -14,7 +14,8 @@ class RowTable : public CellTable {
   std::string Cell(int col, int row) const override {
     if (col < 0 || row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return {};
     const auto& cells = rows_[static_cast<std::size_t>(row)];
-    return static_cast<std::size_t>(col) < cells.size() ? cells[static_cast<std::size_t>(col)] : std::string();
+    return static_cast<std::size_t>(col) < cells.size() ? cells[static_cast<std::size_t>(col)]
+                                                        : std::string();
   }
   void SetCell(int col, int row, const std::string& text) override {
     if (col < 0 || row < 0) return;

@@ -3,13 +3,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QComboBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 
@@ -115,12 +115,12 @@ void TForm1::CreateComponents() {
   connect(Button3, &QPushButton::clicked, this, [this] { Guarded([this] { SpeedButton1Click(); }); });
   connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
   connect(Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
-  jdxh->SetKeyDownHandler([this](std::uint16_t& key, Qt::KeyboardModifiers shift) {
-    Guarded([&] { jdxhKeyDown(key, shift); });
-  });
+  jdxh->SetKeyDownHandler(
+      [this](std::uint16_t& key, Qt::KeyboardModifiers shift) { Guarded([&] { jdxhKeyDown(key, shift); }); });
   jdxh->SetKeyPressHandler([this](char& key) { Guarded([&] { jdxhKeyPress(key); }); });
   jdxh->SetExitHandler([this] { Guarded([this] { jdxhExit(); }); });
-  connect(ComboBox1, &QComboBox::currentTextChanged, this, [this] { ProfileView1->SetDistanceInMetres(UnitIsMetres()); });
+  connect(ComboBox1, &QComboBox::currentTextChanged, this,
+          [this] { ProfileView1->SetDistanceInMetres(UnitIsMetres()); });
 
   // A file dropped anywhere on the window opens as if browsed to; the text boxes would otherwise
   // take the drop as text.

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "ui/gb2312.h"
 #include "core/length_and_slope.h"
-#include "ui/main_window.h"
 #include "core/node_file.h"
+#include "ui/gb2312.h"
+#include "ui/main_window.h"
 #include "ui/profile_view.h"
 #include "ui/program_state.h"
 #include "ui/string_grid_widget.h"
@@ -20,7 +20,8 @@ namespace {
 // What follows the last path separator: "" for an empty text or one that ends in a separator.
 QString FileNamePart(const QString& path) {
 #ifdef Q_OS_WIN
-  const qsizetype separator = std::max({path.lastIndexOf('\\'), path.lastIndexOf(':'), path.lastIndexOf('/')});
+  const qsizetype separator =
+      std::max({path.lastIndexOf('\\'), path.lastIndexOf(':'), path.lastIndexOf('/')});
 #else
   const qsizetype separator = path.lastIndexOf('/');
 #endif
@@ -31,7 +32,9 @@ QString FileNamePart(const QString& path) {
 
 std::string TForm1::FileName() const { return QFile::encodeName(Edit1->text()).toStdString(); }
 
-bool TForm1::UnitIsMetres() const { return ComboBox1->findText(ComboBox1->currentText(), Qt::MatchExactly) == 1; }
+bool TForm1::UnitIsMetres() const {
+  return ComboBox1->findText(ComboBox1->currentText(), Qt::MatchExactly) == 1;
+}
 
 // The grid shows at least one data row, also with no row in use.
 void TForm1::SetGridRowCount(int rows) { jdxh->SetRowCount(std::max(rows, 2)); }
@@ -63,7 +66,8 @@ void TForm1::Edit1Change() {
 void TForm1::ShowLoadedProfile() {
   std::vector<PlotPoint> nodes;
   for (std::size_t i = 0; i < static_cast<std::size_t>(NodeCount); ++i) {
-    nodes.push_back({ApproximateDouble(Profile.X[i].ToExtended().Bits()), ApproximateDouble(Profile.H[i].ToExtended().Bits())});
+    nodes.push_back({ApproximateDouble(Profile.X[i].ToExtended().Bits()),
+                     ApproximateDouble(Profile.H[i].ToExtended().Bits())});
   }
   ProfileView1->SetProfile(std::move(nodes));
 }
@@ -78,7 +82,8 @@ void TForm1::Button1Click() {
   const SlopeWorking result = WorkLengthAndSlope(Profile, metres);
   Edit2->setText(FromGb2312(result.texts.length));
   Edit3->setText(FromGb2312(result.texts.slope));
-  ProfileView1->SetResult(Edit2->text(), Edit3->text(), ApproximateDouble(result.slope.ToExtended().Bits()), metres);
+  ProfileView1->SetResult(Edit2->text(), Edit3->text(), ApproximateDouble(result.slope.ToExtended().Bits()),
+                          metres);
 }
 
 void TForm1::Button2Click() { close(); }

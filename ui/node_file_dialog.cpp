@@ -58,11 +58,13 @@ QString ChooseNodeDataFile(QWidget* parent) {
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(QStringLiteral("txt"));
   dialog.setOption(QFileDialog::HideNameFilterDetails);
-  dialog.setNameFilters({kNodeFilesFilter + QStringLiteral(" (*)"), kAllFilesFilter + QStringLiteral(" (*)")});
+  dialog.setNameFilters(
+      {kNodeFilesFilter + QStringLiteral(" (*)"), kAllFilesFilter + QStringLiteral(" (*)")});
   auto* filter = new NodeFileFilter;
   dialog.setProxyModel(filter);
-  QObject::connect(&dialog, &QFileDialog::filterSelected,
-                   [filter](const QString& selected) { filter->SetNodeFilesOnly(selected.startsWith(kNodeFilesFilter)); });
+  QObject::connect(&dialog, &QFileDialog::filterSelected, [filter](const QString& selected) {
+    filter->SetNodeFilesOnly(selected.startsWith(kNodeFilesFilter));
+  });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return QDir::toNativeSeparators(dialog.selectedFiles().first());
 }

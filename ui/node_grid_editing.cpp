@@ -2,8 +2,8 @@
 // focus leaves the grid.
 #include "core/failure.h"
 #include "core/header.h"
-#include "ui/main_window.h"
 #include "core/node_file.h"
+#include "ui/main_window.h"
 #include "ui/program_state.h"
 #include "ui/string_grid_widget.h"
 

@@ -1,7 +1,7 @@
 #include "ui/node_grid_look.h"
 
-#include "ui/string_grid_widget.h"
 #include "ui/design_font.h"
+#include "ui/string_grid_widget.h"
 
 namespace quelvar {
 

@@ -93,7 +93,8 @@ AxisTicks NiceTicks(double lo, double hi, int maxTicks) {
   ticks.step = step;
   ticks.first = std::floor(lo / step) * step;
   ticks.last = std::ceil(hi / step) * step;
-  for (double v = ticks.first; v <= ticks.last + step / 2; v += step) ticks.values.push_back(std::fabs(v) < step / 1e6 ? 0 : v);
+  for (double v = ticks.first; v <= ticks.last + step / 2; v += step)
+    ticks.values.push_back(std::fabs(v) < step / 1e6 ? 0 : v);
   return ticks;
 }
 

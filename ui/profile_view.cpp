@@ -48,11 +48,15 @@ struct Mapping {
 QRect ProfileViewArea(QSize client, QSize designed) {
   const QRect below(0, designed.height(), client.width(), client.height() - designed.height());
   const QRect right(designed.width(), 0, client.width() - designed.width(), client.height());
-  const auto usable = [](const QRect& band) { return band.width() >= kMinimumBand && band.height() >= kMinimumBand; };
+  const auto usable = [](const QRect& band) {
+    return band.width() >= kMinimumBand && band.height() >= kMinimumBand;
+  };
   const auto area = [](const QRect& band) { return band.width() * band.height(); };
   QRect chosen;
-  if (usable(below) && (!usable(right) || area(below) >= area(right))) chosen = below;
-  else if (usable(right)) chosen = right;
+  if (usable(below) && (!usable(right) || area(below) >= area(right)))
+    chosen = below;
+  else if (usable(right))
+    chosen = right;
   return chosen.isNull() ? QRect() : chosen.adjusted(8, 4, -8, -8);
 }
 
@@ -143,7 +147,9 @@ void ProfileView::Render(QPainter& painter, const QRect& area) const {
     painter.drawLine(QPointF(p.x(), plotRect.top()), QPointF(p.x(), plotRect.bottom()));
     painter.setPen(kAxisColour);
     const QString text = TickText(x, map.x.step);
-    painter.drawText(QPointF(p.x() - metrics.horizontalAdvance(text) / 2.0, plotRect.bottom() + metrics.ascent() + 4), text);
+    painter.drawText(
+        QPointF(p.x() - metrics.horizontalAdvance(text) / 2.0, plotRect.bottom() + metrics.ascent() + 4),
+        text);
   }
   for (const double h : map.h.values) {
     const QPointF p = map(map.x.first, h);
@@ -151,7 +157,9 @@ void ProfileView::Render(QPainter& painter, const QRect& area) const {
     painter.drawLine(QPointF(plotRect.left(), p.y()), QPointF(plotRect.right(), p.y()));
     painter.setPen(kAxisColour);
     const QString text = TickText(h, map.h.step);
-    painter.drawText(QPointF(plotRect.left() - metrics.horizontalAdvance(text) - 6, p.y() + metrics.ascent() / 2.0 - 1), text);
+    painter.drawText(
+        QPointF(plotRect.left() - metrics.horizontalAdvance(text) - 6, p.y() + metrics.ascent() / 2.0 - 1),
+        text);
   }
   painter.setPen(kAxisColour);
   painter.drawRect(plotRect);
@@ -159,7 +167,8 @@ void ProfileView::Render(QPainter& painter, const QRect& area) const {
   painter.drawText(QPointF(plotRect.center().x() - metrics.horizontalAdvance(distanceTitle) / 2.0,
                            plotRect.bottom() + metrics.height() + metrics.ascent() + 6),
                    distanceTitle);
-  painter.drawText(QPointF(area.left() + 6, area.top() + metrics.ascent() + 4), QString::fromUtf8("高程 (米)"));
+  painter.drawText(QPointF(area.left() + 6, area.top() + metrics.ascent() + 4),
+                   QString::fromUtf8("高程 (米)"));
 
   // The two kinds of area, then the mean-slope line, then the profile over them.
   painter.setPen(Qt::NoPen);
@@ -190,8 +199,10 @@ void ProfileView::Render(QPainter& painter, const QRect& area) const {
     const QString areasText = QString::fromUtf8("两侧面积相等");
     const int row = metrics.height() + 2;
     const QPointF origin(plotRect.left() + 10, plotRect.top() + 8);
-    const QRectF box(origin, QSizeF(36 + std::max(metrics.horizontalAdvance(lineText), metrics.horizontalAdvance(areasText)) + 10,
-                                    2 * row + 8));
+    const QRectF box(
+        origin,
+        QSizeF(36 + std::max(metrics.horizontalAdvance(lineText), metrics.horizontalAdvance(areasText)) + 10,
+               2 * row + 8));
     painter.setPen(kGridColour);
     painter.setBrush(QColor(255, 255, 255, 230));
     painter.drawRect(box);
@@ -210,10 +221,12 @@ void ProfileView::Render(QPainter& painter, const QRect& area) const {
 
   // The caption: the result texts as the boxes show them.
   if (result_) {
-    const QString caption = QString::fromUtf8("河长 ") + result_->length + QString::fromUtf8("    比降 ") + result_->slope;
+    const QString caption =
+        QString::fromUtf8("河长 ") + result_->length + QString::fromUtf8("    比降 ") + result_->slope;
     painter.setPen(Qt::black);
-    painter.drawText(QPointF(plotRect.right() - metrics.horizontalAdvance(caption), area.top() + metrics.ascent() + 4),
-                     caption);
+    painter.drawText(
+        QPointF(plotRect.right() - metrics.horizontalAdvance(caption), area.top() + metrics.ascent() + 4),
+        caption);
   }
   painter.restore();
 }

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include "ui/main_window.h"
 #include "bench/profile_fixtures.h"
+#include "ui/main_window.h"
 #include "ui/program_state.h"
 #include "ui/string_grid_widget.h"
 

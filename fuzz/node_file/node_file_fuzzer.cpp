@@ -15,7 +15,9 @@ namespace {
 // Equal texts, or two texts of zero that differ only in the sign.
 bool SameShown(const std::string& a, const std::string& b) {
   if (a == b) return true;
-  const auto zero = [](const std::string& text) { return text.find_first_not_of(" -0.") == std::string::npos; };
+  const auto zero = [](const std::string& text) {
+    return text.find_first_not_of(" -0.") == std::string::npos;
+  };
   return a.size() == b.size() && zero(a) && zero(b);
 }
 

@@ -16,7 +16,8 @@ void CheckShape(const std::string& text, int width, int decimals) {
   if (text.size() < static_cast<std::size_t>(width)) std::abort();
   if (text.find('E') != std::string::npos) return;  // scientific
   const std::size_t point = text.find('.');
-  if (decimals > 0 && (point == std::string::npos || text.size() - point - 1 != static_cast<std::size_t>(decimals))) {
+  if (decimals > 0 &&
+      (point == std::string::npos || text.size() - point - 1 != static_cast<std::size_t>(decimals))) {
     std::abort();
   }
 }

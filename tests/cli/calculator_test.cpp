@@ -22,7 +22,8 @@ TEST_F(Calculator, PrintsTheResultTextsOfEachFileInUtf8) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "km.txt\t 3.200(km)\t1.1902(\xE2\x80\xB0)\nkm.txt\t 3.200(km)\t1.1902(\xE2\x80\xB0)\n");
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(Calc("m.txt --unit m").out, "m.txt\t 3.200(km)\t1.1902(\xE2\x80\xB0)\n");  // one unit for all files
+  EXPECT_EQ(Calc("m.txt --unit m").out,
+            "m.txt\t 3.200(km)\t1.1902(\xE2\x80\xB0)\n");  // one unit for all files
   EXPECT_EQ(Calc("--unit=m m.txt").out, "m.txt\t 3.200(km)\t1.1902(\xE2\x80\xB0)\n");
   EXPECT_EQ(Calc("--unit km m.txt").out, "m.txt\t3200.000(km)\t0.0012(\xE2\x80\xB0)\n");
 }

@@ -147,8 +147,9 @@ void ExpectBackendsAgree(Operation operation, std::uint64_t seed) {
     const std::string hardware = Outcome<ExtendedX87>(operation, a, b);
     const std::string software = Outcome<ExtendedMpfr>(operation, a, b);
     if (hardware != software && ++mismatches <= 5) {
-      ADD_FAILURE() << std::hex << "a = " << a.signExponent << ":" << a.significand << ", b = " << b.signExponent
-                    << ":" << b.significand << std::dec << ": x87 " << hardware << ", mpfr " << software;
+      ADD_FAILURE() << std::hex << "a = " << a.signExponent << ":" << a.significand
+                    << ", b = " << b.signExponent << ":" << b.significand << std::dec << ": x87 " << hardware
+                    << ", mpfr " << software;
     }
   }
   EXPECT_EQ(mismatches, 0);
@@ -171,8 +172,10 @@ TEST(ExtendedBackendsAgree, Comparison) {
   for (int i = 0; i < 100'000; ++i) {
     const Extended80 a = source.Next();
     const Extended80 b = i % 10 == 0 ? a : source.Next(BiasedExponent(a));
-    ASSERT_EQ(ExtendedX87::FromBits(a) < ExtendedX87::FromBits(b), ExtendedMpfr::FromBits(a) < ExtendedMpfr::FromBits(b));
-    ASSERT_EQ(ExtendedX87::FromBits(a) == ExtendedX87::FromBits(b), ExtendedMpfr::FromBits(a) == ExtendedMpfr::FromBits(b));
+    ASSERT_EQ(ExtendedX87::FromBits(a) < ExtendedX87::FromBits(b),
+              ExtendedMpfr::FromBits(a) < ExtendedMpfr::FromBits(b));
+    ASSERT_EQ(ExtendedX87::FromBits(a) == ExtendedX87::FromBits(b),
+              ExtendedMpfr::FromBits(a) == ExtendedMpfr::FromBits(b));
   }
 }
 

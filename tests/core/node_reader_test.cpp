@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <exception>
@@ -10,8 +10,8 @@
 
 #include "core/failure.h"
 #include "core/node_file.h"
-#include "tests/core/number_fixtures.h"
 #include "core/row_table.h"
+#include "tests/core/number_fixtures.h"
 #include "tests/core/temp_folder.h"
 
 namespace quelvar {
@@ -30,8 +30,8 @@ Rows RowTexts(const RowTable& rows, int count) {
 struct ReadCase {
   const char* name;
   std::string content;
-  Rows rows;               // the texts the load leaves in rows 1 to n
-  const char* failure;     // or nullptr
+  Rows rows;            // the texts the load leaves in rows 1 to n
+  const char* failure;  // or nullptr
 };
 
 class ReadCases : public ::testing::TestWithParam<ReadCase> {};
@@ -44,7 +44,11 @@ TEST_P(ReadCases, ReadsTheNodesOrFails) {
   const std::string failure = FailureOf([&] { LoadNodeText(c.content, store, rows); });
   EXPECT_EQ(failure, c.failure ? c.failure : "no failure");
   const int n = static_cast<int>(c.rows.size());
-  EXPECT_EQ(RowTexts(rows, n + 1), [&] { Rows r = c.rows; r.emplace_back("", ""); return r; }());
+  EXPECT_EQ(RowTexts(rows, n + 1), [&] {
+    Rows r = c.rows;
+    r.emplace_back("", "");
+    return r;
+  }());
   EXPECT_EQ(store.NodeCount, c.failure ? 77 : n);
 
   // Asking for the file's number texts changes nothing of the load.
@@ -79,8 +83,10 @@ const Rows kTwo = {{"    0.00", " 100.000"}, {"    1.00", " 110.000"}};
 INSTANTIATE_TEST_SUITE_P(
     Lines, ReadCases,
     ::testing::Values(
-        ReadCase{"cr_lf", "0 100\r\n1.5 101.75\r\n3.2 103.875\r\n",
-                 {{"    0.00", " 100.000"}, {"    1.50", " 101.750"}, {"    3.20", " 103.875"}}, nullptr},
+        ReadCase{"cr_lf",
+                 "0 100\r\n1.5 101.75\r\n3.2 103.875\r\n",
+                 {{"    0.00", " 100.000"}, {"    1.50", " 101.750"}, {"    3.20", " 103.875"}},
+                 nullptr},
         ReadCase{"lf_alone", "0 100\n1 110\n", kTwo, nullptr},
         ReadCase{"cr_alone", "0 100\r1 110\r", kTwo, nullptr},
         ReadCase{"no_last_line_end", "0 100\r\n1 110", kTwo, nullptr},
@@ -93,36 +99,49 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"elevation_from_next_line", "0\r\n100 5 5\r\n1 110\r\n", kTwo, nullptr},
         ReadCase{"exponent", "1.5e2 3\r\n", {{"  150.00", "   3.000"}}, nullptr},
         ReadCase{"large_distance_not_cut", "123456.789 1\r\n", {{"123456.79", "   1.000"}}, nullptr},
-        ReadCase{"display_rounding", "0.135 100.0015\r\n0.155 -0.0004\r\n",
-                 {{"    0.13", " 100.002"}, {"    0.15", "  -0.000"}}, nullptr}),
+        ReadCase{"display_rounding",
+                 "0.135 100.0015\r\n0.155 -0.0004\r\n",
+                 {{"    0.13", " 100.002"}, {"    0.15", "  -0.000"}},
+                 nullptr}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     EndOfFile, ReadCases,
-    ::testing::Values(ReadCase{"ctrl_z_ends_the_file", "0 100\r\n1 110\r\n\x1a" "2 120\r\n", kTwo, nullptr},
-                      ReadCase{"ctrl_z_ends_a_line", "0 100\x1a 5\r\n1 110", {{"    0.00", " 100.000"}}, nullptr},
-                      ReadCase{"ctrl_z_ends_a_number", "0 100\x1a", {{"    0.00", " 100.000"}}, nullptr},
-                      ReadCase{"ctrl_z_before_the_elevation", "0 100\r\n1\x1a 110", {{"    0.00", " 100.000"}},
-                               kInvalidNumericInput},
-                      ReadCase{"last_elevation_missing", "0 100\r\n5\r\n", {{"    0.00", " 100.000"}},
-                               kInvalidNumericInput}),
+    ::testing::Values(
+        ReadCase{"ctrl_z_ends_the_file",
+                 "0 100\r\n1 110\r\n\x1a"
+                 "2 120\r\n",
+                 kTwo, nullptr},
+        ReadCase{"ctrl_z_ends_a_line", "0 100\x1a 5\r\n1 110", {{"    0.00", " 100.000"}}, nullptr},
+        ReadCase{"ctrl_z_ends_a_number", "0 100\x1a", {{"    0.00", " 100.000"}}, nullptr},
+        ReadCase{"ctrl_z_before_the_elevation",
+                 "0 100\r\n1\x1a 110",
+                 {{"    0.00", " 100.000"}},
+                 kInvalidNumericInput},
+        ReadCase{
+            "last_elevation_missing", "0 100\r\n5\r\n", {{"    0.00", " 100.000"}}, kInvalidNumericInput}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 const std::string kSixtyFourZeros(64, '0');
 INSTANTIATE_TEST_SUITE_P(
     Numbers, ReadCases,
-    ::testing::Values(ReadCase{"run_of_64_is_one_number", kSixtyFourZeros + " " + kSixtyFourZeros.substr(1) + "1\r\n",
-                               {{"    0.00", "   1.000"}}, nullptr},
-                      ReadCase{"run_of_65_splits", kSixtyFourZeros + "7 100\r\n", {{"    0.00", "   7.000"}}, nullptr},
-                      ReadCase{"comma", "1 100\r\n12,5 100\r\n2 110\r\n", {{"    1.00", " 100.000"}}, kInvalidNumericInput},
-                      ReadCase{"bad_elevation", "1 1.2.3\r\n", {}, kInvalidNumericInput},
-                      ReadCase{"lone_minus", "1 -\r\n", {}, kInvalidNumericInput},
-                      ReadCase{"overflowing_distance", "0 100\r\n1e39 100\r\n", {{"    0.00", " 100.000"}},
-                               kFloatingPointOverflow},
-                      ReadCase{"overflowing_elevation", "0 -1e39\r\n", {}, kFloatingPointOverflow},
-                      ReadCase{"exponent_beyond_the_format", "0 1e5000\r\n", {}, kFloatingPointOverflow},
-                      ReadCase{"exponent_to_infinity", "1e6000 0\r\n", {}, kFloatingPointOverflow},
-                      ReadCase{"exponent_to_zero", "1e-6000 0\r\n", {{"    0.00", "   0.000"}}, nullptr}),
+    ::testing::Values(
+        ReadCase{"run_of_64_is_one_number",
+                 kSixtyFourZeros + " " + kSixtyFourZeros.substr(1) + "1\r\n",
+                 {{"    0.00", "   1.000"}},
+                 nullptr},
+        ReadCase{"run_of_65_splits", kSixtyFourZeros + "7 100\r\n", {{"    0.00", "   7.000"}}, nullptr},
+        ReadCase{"comma", "1 100\r\n12,5 100\r\n2 110\r\n", {{"    1.00", " 100.000"}}, kInvalidNumericInput},
+        ReadCase{"bad_elevation", "1 1.2.3\r\n", {}, kInvalidNumericInput},
+        ReadCase{"lone_minus", "1 -\r\n", {}, kInvalidNumericInput},
+        ReadCase{"overflowing_distance",
+                 "0 100\r\n1e39 100\r\n",
+                 {{"    0.00", " 100.000"}},
+                 kFloatingPointOverflow},
+        ReadCase{"overflowing_elevation", "0 -1e39\r\n", {}, kFloatingPointOverflow},
+        ReadCase{"exponent_beyond_the_format", "0 1e5000\r\n", {}, kFloatingPointOverflow},
+        ReadCase{"exponent_to_infinity", "1e6000 0\r\n", {}, kFloatingPointOverflow},
+        ReadCase{"exponent_to_zero", "1e-6000 0\r\n", {{"    0.00", "   0.000"}}, nullptr}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(NodeReader, StoresMalformedNumbersAsFarAsReadAndConsumesTheLine) {
@@ -225,7 +244,10 @@ TEST_F(NodeFile, ReportsRunningOutOfFileHandles) {
     failure = std::current_exception();
   }
   setrlimit(RLIMIT_NOFILE, &saved);
-  EXPECT_EQ(FailureOf([&] { if (failure) std::rethrow_exception(failure); }), "Too many open files");
+  EXPECT_EQ(FailureOf([&] {
+              if (failure) std::rethrow_exception(failure);
+            }),
+            "Too many open files");
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "core/failure.h"
 #include "core/file_errors.h"
 #include "core/node_file.h"
-#include "tests/core/number_fixtures.h"
 #include "core/row_table.h"
+#include "tests/core/number_fixtures.h"
 #include "tests/core/temp_folder.h"
 
 namespace quelvar {
@@ -116,8 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NodeWriter, AcceptsEveryNumberTheReaderTakes) {
   const std::string path = folder_.Path("profile.txt");
-  EXPECT_EQ(Save(path, Rows({{"  .5", "1.5e2 "}, {"-0.", "+3"}, {".", "e5"}, {std::string(63, '0') + "1", "1"}}), 4),
-            "no failure");
+  EXPECT_EQ(
+      Save(path, Rows({{"  .5", "1.5e2 "}, {"-0.", "+3"}, {".", "e5"}, {std::string(63, '0') + "1", "1"}}),
+           4),
+      "no failure");
   ProfileStore store;
   RowTable rows;
   LoadNodeFile(path, store, rows);

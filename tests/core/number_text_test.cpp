@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/failure.h"
-#include "tests/core/number_fixtures.h"
 #include "core/pow10_table.h"
+#include "tests/core/number_fixtures.h"
 
 namespace quelvar {
 namespace {
@@ -34,29 +34,32 @@ TEST_P(TextToRealCases, ReadsTheNumberOrReportsItMalformedWithTheDigitsSoFar) {
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, TextToRealCases,
-    ::testing::Values(TextCase{"150", true, Extended::FromInt(150)}, TextCase{"1.5e2", true, Extended::FromInt(150)},
-                      TextCase{"1.5E+2", true, Extended::FromInt(150)}, TextCase{"15000e-2", true, Extended::FromInt(150)},
+    ::testing::Values(TextCase{"150", true, Extended::FromInt(150)},
+                      TextCase{"1.5e2", true, Extended::FromInt(150)},
+                      TextCase{"1.5E+2", true, Extended::FromInt(150)},
+                      TextCase{"15000e-2", true, Extended::FromInt(150)},
                       TextCase{"  -12.5", true, Ratio(-25, 2)}, TextCase{"+3", true, Extended::FromInt(3)},
                       TextCase{".5", true, Ratio(1, 2)}, TextCase{"5.", true, Extended::FromInt(5)},
                       TextCase{"0.135", true, Ratio(135, 1000)}, TextCase{".", true, Extended()},
                       TextCase{"e5", true, Extended()}, TextCase{"-e5", true, -Extended()},
-                      TextCase{"1e-6000", true, Extended()}, TextCase{"1e99999999999999999999", true, Extended::Infinity()}));
+                      TextCase{"1e-6000", true, Extended()},
+                      TextCase{"1e99999999999999999999", true, Extended::Infinity()}));
 
 INSTANTIATE_TEST_SUITE_P(
     Malformed, TextToRealCases,
-    ::testing::Values(TextCase{"", false, Extended()}, TextCase{"   ", false, Extended()}, TextCase{"-", false, Extended()},
-                      TextCase{"+", false, Extended()}, TextCase{"1e", false, Extended::FromInt(1)},
-                      TextCase{"1e+", false, Extended::FromInt(1)}, TextCase{"12,5", false, Extended::FromInt(12)},
-                      TextCase{"1.2.3", false, Extended::FromInt(12)}, TextCase{"2.75,", false, Extended::FromInt(275)},
-                      TextCase{"-1.5x", false, Extended::FromInt(15)}, TextCase{"abc", false, Extended()},
-                      TextCase{"1 2", false, Extended::FromInt(1)}, TextCase{"- 5", false, Extended()},
-                      TextCase{"1e5x", false, Extended::FromInt(1)}));
+    ::testing::Values(
+        TextCase{"", false, Extended()}, TextCase{"   ", false, Extended()}, TextCase{"-", false, Extended()},
+        TextCase{"+", false, Extended()}, TextCase{"1e", false, Extended::FromInt(1)},
+        TextCase{"1e+", false, Extended::FromInt(1)}, TextCase{"12,5", false, Extended::FromInt(12)},
+        TextCase{"1.2.3", false, Extended::FromInt(12)}, TextCase{"2.75,", false, Extended::FromInt(275)},
+        TextCase{"-1.5x", false, Extended::FromInt(15)}, TextCase{"abc", false, Extended()},
+        TextCase{"1 2", false, Extended::FromInt(1)}, TextCase{"- 5", false, Extended()},
+        TextCase{"1e5x", false, Extended::FromInt(1)}));
 
 TEST(TextToReal, AccumulatesDigitsInExtendedAndScalesOnce) {
   // 20 digits: the last step v * 10 + d rounds (exact only up to 19 digits).
-  EXPECT_EQ(Exact("12345678901234567891").Bits(), (Extended::FromInt(1234567890123456789) * Extended::FromInt(10) +
-                                                    Extended::FromInt(1))
-                                                       .Bits());
+  EXPECT_EQ(Exact("12345678901234567891").Bits(),
+            (Extended::FromInt(1234567890123456789) * Extended::FromInt(10) + Extended::FromInt(1)).Bits());
   EXPECT_EQ(Exact("1e4932").Bits().signExponent, 0x7FFE);  // near the top of the format, no failure
   EXPECT_EQ(FailureOf([] { TextToReal("1e5000"); }), kFloatingPointOverflow);
   EXPECT_EQ(Exact("1e-4940").Bits().signExponent, 0);  // subnormal: underflow is silent
@@ -91,32 +94,34 @@ TEST_P(FormatFixedCases, ShowsTheValueWithItsDigits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fixed, FormatFixedCases,
-    ::testing::Values(FormatCase{Exact("12.5"), 8, 2, "   12.50"}, FormatCase{Exact("100.25"), 8, 3, " 100.250"},
-                      FormatCase{Exact("123456.789"), 8, 2, "123456.79"}, FormatCase{Exact("0.125"), 8, 2, "    0.13"},
-                      FormatCase{Exact("9.999"), 6, 2, " 10.00"}, FormatCase{Exact("-0.00001"), 8, 3, "  -0.000"},
-                      FormatCase{Exact("3"), 6, 3, " 3.000"}, FormatCase{Exact("10"), 6, 4, "10.0000"},
-                      FormatCase{Exact("0"), 8, 2, "    0.00"}, FormatCase{Exact("-12.5"), 8, 2, "  -12.50"},
-                      FormatCase{Exact("7"), 1, 0, "7"}, FormatCase{Exact("99.5"), 4, 0, " 100"},
-                      FormatCase{Exact("1e20"), 8, 2, "100000000000000000000.00"},
-                      FormatCase{Exact("123456789012345678901234"), 8, 1, "123456789012345678900000.0"},
-                      FormatCase{Exact("1e36"), 8, 2, "1000000000000000000000000000000000000.00"},
-                      FormatCase{Exact("1e-30"), 6, 4, "0.0000"}));
+    ::testing::Values(
+        FormatCase{Exact("12.5"), 8, 2, "   12.50"}, FormatCase{Exact("100.25"), 8, 3, " 100.250"},
+        FormatCase{Exact("123456.789"), 8, 2, "123456.79"}, FormatCase{Exact("0.125"), 8, 2, "    0.13"},
+        FormatCase{Exact("9.999"), 6, 2, " 10.00"}, FormatCase{Exact("-0.00001"), 8, 3, "  -0.000"},
+        FormatCase{Exact("3"), 6, 3, " 3.000"}, FormatCase{Exact("10"), 6, 4, "10.0000"},
+        FormatCase{Exact("0"), 8, 2, "    0.00"}, FormatCase{Exact("-12.5"), 8, 2, "  -12.50"},
+        FormatCase{Exact("7"), 1, 0, "7"}, FormatCase{Exact("99.5"), 4, 0, " 100"},
+        FormatCase{Exact("1e20"), 8, 2, "100000000000000000000.00"},
+        FormatCase{Exact("123456789012345678901234"), 8, 1, "123456789012345678900000.0"},
+        FormatCase{Exact("1e36"), 8, 2, "1000000000000000000000000000000000000.00"},
+        FormatCase{Exact("1e-30"), 6, 4, "0.0000"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Stored, FormatFixedCases,
-    ::testing::Values(FormatCase{StoredValue("0.135"), 8, 2, "    0.13"}, FormatCase{StoredValue("0.155"), 8, 2, "    0.15"},
-                      FormatCase{StoredValue("100.0015"), 8, 3, " 100.002"},
-                      FormatCase{StoredValue("2345.5") * Ratio(1, 1000), 6, 3, " 2.346"},
-                      FormatCase{StoredValue("123456.789"), 8, 2, "123456.79"}));
+INSTANTIATE_TEST_SUITE_P(Stored, FormatFixedCases,
+                         ::testing::Values(FormatCase{StoredValue("0.135"), 8, 2, "    0.13"},
+                                           FormatCase{StoredValue("0.155"), 8, 2, "    0.15"},
+                                           FormatCase{StoredValue("100.0015"), 8, 3, " 100.002"},
+                                           FormatCase{StoredValue("2345.5") * Ratio(1, 1000), 6, 3, " 2.346"},
+                                           FormatCase{StoredValue("123456.789"), 8, 2, "123456.79"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Scientific, FormatFixedCases,
-    ::testing::Values(FormatCase{Exact("1.4e36"), 8, 2, " 1.4E+0036"}, FormatCase{-Exact("1.4e36"), 8, 2, "-1.4E+0036"},
-                      FormatCase{Exact("1.4e36"), 12, 2, " 1.400E+0036"},
-                      FormatCase{Exact("1329227995784915872903807060280344576"), 8, 2, " 1.3E+0036"},  // 2^120
-                      FormatCase{Exact("1.25e38"), 8, 2, " 1.2E+0038"},  // tens digit first: the last digit drops
-                      FormatCase{Exact("1.96e37"), 8, 2, " 2.0E+0037"},
-                      FormatCase{Exact("1.4e36"), 30, 2, "     1.40000000000000000E+0036"}));  // 18 digits at most
+    ::testing::Values(
+        FormatCase{Exact("1.4e36"), 8, 2, " 1.4E+0036"}, FormatCase{-Exact("1.4e36"), 8, 2, "-1.4E+0036"},
+        FormatCase{Exact("1.4e36"), 12, 2, " 1.400E+0036"},
+        FormatCase{Exact("1329227995784915872903807060280344576"), 8, 2, " 1.3E+0036"},  // 2^120
+        FormatCase{Exact("1.25e38"), 8, 2, " 1.2E+0038"},  // tens digit first: the last digit drops
+        FormatCase{Exact("1.96e37"), 8, 2, " 2.0E+0037"},
+        FormatCase{Exact("1.4e36"), 30, 2, "     1.40000000000000000E+0036"}));  // 18 digits at most
 
 TEST(FormatFixed, CapsTheWidthAt255AndRefusesNonFiniteValues) {
   EXPECT_EQ(FormatFixed(Extended::FromInt(1), 300, 2).size(), 255u);

@@ -23,8 +23,10 @@ Extended80 NearestPowerOfTen(unsigned long power) {
 
 TEST(Pow10Table, EveryEntryIsTheExtendedValueNearestToItsPower) {
   for (unsigned long i = 0; i < 32; ++i) EXPECT_EQ(kPow10Units[i], NearestPowerOfTen(i)) << "1e" << i;
-  for (unsigned long k = 1; k <= 15; ++k) EXPECT_EQ(kPow10Thirtytwos[k - 1], NearestPowerOfTen(32 * k)) << "1e" << 32 * k;
-  for (unsigned long k = 1; k <= 9; ++k) EXPECT_EQ(kPow10FiveTwelves[k - 1], NearestPowerOfTen(512 * k)) << "1e" << 512 * k;
+  for (unsigned long k = 1; k <= 15; ++k)
+    EXPECT_EQ(kPow10Thirtytwos[k - 1], NearestPowerOfTen(32 * k)) << "1e" << 32 * k;
+  for (unsigned long k = 1; k <= 9; ++k)
+    EXPECT_EQ(kPow10FiveTwelves[k - 1], NearestPowerOfTen(512 * k)) << "1e" << 512 * k;
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ using test::Stored;
 using Bytes = std::array<std::uint8_t, 6>;
 
 Extended Bits(std::uint64_t significand, int biasedExponent, bool negative = false) {
-  return Extended::FromBits({significand, static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biasedExponent)});
+  return Extended::FromBits(
+      {significand, static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biasedExponent)});
 }
 
 TEST(Real48, LaysOutExponentFractionAndSignAsTheSixByteReal) {
@@ -52,12 +53,13 @@ TEST_P(Real48Rounding, RoundsByTheFirstDroppedBit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Real48Rounding,
-    ::testing::Values(RoundingCase{"exact", 0x8000000001000000ULL, 0x8000000001000000ULL, 16383},
-                      RoundingCase{"below half", 0x80000000017FFFFFULL, 0x8000000001000000ULL, 16383},
-                      RoundingCase{"tie rounds away", 0x8000000000800000ULL, 0x8000000001000000ULL, 16383},
-                      RoundingCase{"tie from odd rounds away", 0x8000000001800000ULL, 0x8000000002000000ULL, 16383},
-                      RoundingCase{"above half", 0x8000000000800001ULL, 0x8000000001000000ULL, 16383},
-                      RoundingCase{"carry into the exponent", 0xFFFFFFFFFF800000ULL, 0x8000000000000000ULL, 16384}),
+    ::testing::Values(
+        RoundingCase{"exact", 0x8000000001000000ULL, 0x8000000001000000ULL, 16383},
+        RoundingCase{"below half", 0x80000000017FFFFFULL, 0x8000000001000000ULL, 16383},
+        RoundingCase{"tie rounds away", 0x8000000000800000ULL, 0x8000000001000000ULL, 16383},
+        RoundingCase{"tie from odd rounds away", 0x8000000001800000ULL, 0x8000000002000000ULL, 16383},
+        RoundingCase{"above half", 0x8000000000800001ULL, 0x8000000001000000ULL, 16383},
+        RoundingCase{"carry into the exponent", 0xFFFFFFFFFF800000ULL, 0x8000000000000000ULL, 16384}),
     [](const auto& testInfo) {
       std::string name = testInfo.param.name;
       for (char& ch : name) ch = ch == ' ' ? '_' : ch;
@@ -76,7 +78,8 @@ TEST(Real48, KeepsMagnitudesFromTwoToTheMinus128ToBelowTwoToThe127) {
 TEST(Real48, FailsWithOverflowFromTwoToThe127AndForInfinities) {
   const auto overflow = [](Extended v) { return FailureOf([&] { Real48::FromExtended(v); }); };
   EXPECT_EQ(overflow(Bits(0x8000000000000000ULL, 16383 + 127)), kFloatingPointOverflow);
-  EXPECT_EQ(overflow(Bits(0xFFFFFFFFFF800000ULL, 16383 + 126)), kFloatingPointOverflow);  // rounds up to 2^127
+  EXPECT_EQ(overflow(Bits(0xFFFFFFFFFF800000ULL, 16383 + 126)),
+            kFloatingPointOverflow);  // rounds up to 2^127
   EXPECT_EQ(overflow(Bits(0xFFFFFFFFFF7FFFFFULL, 16383 + 126)), "no failure");
   EXPECT_EQ(overflow(test::Exact("1e39")), kFloatingPointOverflow);
   EXPECT_EQ(overflow(-test::Exact("1e39")), kFloatingPointOverflow);

@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/dialog_message_presenter.h"
 #include "tests/ui/ui_fixture.h"
 #include "tests/ui/ui_test_registry.h"
+#include "ui/dialog_message_presenter.h"
 
 namespace quelvar {
 namespace {

@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "ui/gb2312.h"
 #include "tests/ui/ui_test_registry.h"
+#include "ui/gb2312.h"
 
 namespace quelvar {
 

@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "ui/key_translation.h"
 #include "tests/ui/ui_test_registry.h"
+#include "ui/key_translation.h"
 
 namespace quelvar {
 

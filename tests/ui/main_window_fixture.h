@@ -13,12 +13,12 @@
 #include <string>
 #include <utility>
 
+#include "tests/ui/ui_fixture.h"
 #include "ui/error_report.h"
 #include "ui/gb2312.h"
 #include "ui/main_window.h"
 #include "ui/program_state.h"
 #include "ui/string_grid_widget.h"
-#include "tests/ui/ui_fixture.h"
 
 namespace quelvar::test {
 

@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "tests/ui/main_window_fixture.h"
-#include "ui/node_file_dialog.h"
 #include "tests/ui/ui_test_registry.h"
+#include "ui/node_file_dialog.h"
 
 namespace quelvar {
 

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/dlg.h"
 #include "tests/ui/main_window_fixture.h"
 #include "tests/ui/ui_test_registry.h"
+#include "ui/dlg.h"
 
 namespace quelvar {
 

@@ -1,8 +1,8 @@
 #include <QTest>
 #include <cmath>
 
-#include "ui/profile_plot.h"
 #include "tests/ui/ui_test_registry.h"
+#include "ui/profile_plot.h"
 
 namespace quelvar {
 
@@ -20,9 +20,11 @@ class ProfilePlotTest : public QObject {
   void theTwoAreasAreEqualForTheSlopeOfTheMethod() {
     QFETCH(bool, metres);
     QFETCH(double, scale);
-    const std::vector<PlotPoint> nodes{{0, 100}, {1.5 * scale, 101.75}, {2.0 * scale, 101.2}, {3.2 * scale, 103.875}};
+    const std::vector<PlotPoint> nodes{
+        {0, 100}, {1.5 * scale, 101.75}, {2.0 * scale, 101.2}, {3.2 * scale, 103.875}};
     double s = 0;
-    for (std::size_t i = 1; i < nodes.size(); ++i) s += (nodes[i - 1].h + nodes[i].h) * (nodes[i].x - nodes[i - 1].x);
+    for (std::size_t i = 1; i < nodes.size(); ++i)
+      s += (nodes[i - 1].h + nodes[i].h) * (nodes[i].x - nodes[i - 1].x);
     const double length = nodes.back().x;
     const double slope = (s - 2 * nodes.front().h * length) / (length * length) * (metres ? 1000.0 : 1.0);
     const ProfilePlot plot = MakeProfilePlot(nodes, slope, metres);

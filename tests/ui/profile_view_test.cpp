@@ -11,11 +11,11 @@
 #include <fstream>
 #include <memory>
 
+#include "tests/ui/ui_test_registry.h"
 #include "ui/error_report.h"
 #include "ui/main_window.h"
 #include "ui/profile_view.h"
 #include "ui/program_state.h"
-#include "tests/ui/ui_test_registry.h"
 
 namespace quelvar {
 
@@ -58,7 +58,8 @@ class ProfileViewTest : public QObject {
     form_->resize(900, 560);
     QVERIFY(form_->ProfileView1->isVisible());
     QVERIFY(form_->ProfileView1->geometry().top() >= TForm1::kClientHeight);
-    QCOMPARE(form_->ProfileView1->geometry(), ProfileViewArea(QSize(900, 560), QSize(TForm1::kClientWidth, TForm1::kClientHeight)));
+    QCOMPARE(form_->ProfileView1->geometry(),
+             ProfileViewArea(QSize(900, 560), QSize(TForm1::kClientWidth, TForm1::kClientHeight)));
     QCOMPARE(form_->Button2->geometry(), exitButton);
     form_->resize(1200, TForm1::kClientHeight + 10);  // grown only sideways: the view goes to the right
     QVERIFY(form_->ProfileView1->isVisible());

@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "core/failure.h"
-#include "ui/gb2312.h"
 #include "tests/ui/grid_test_window.h"
 #include "tests/ui/ui_test_registry.h"
+#include "ui/gb2312.h"
 
 namespace quelvar {
 

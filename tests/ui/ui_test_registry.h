@@ -12,6 +12,6 @@ int RegisterUiTest(const char* name, UiTestFactory factory);
 
 }  // namespace quelvar::test
 
-#define QUELVAR_UI_TEST(Class)                                                       \
-  [[maybe_unused]] static const int Class##Registered = ::quelvar::test::RegisterUiTest( \
-      #Class, [] { return std::unique_ptr<QObject>(new Class); });
+#define QUELVAR_UI_TEST(Class)                          \
+  [[maybe_unused]] static const int Class##Registered = \
+      ::quelvar::test::RegisterUiTest(#Class, [] { return std::unique_ptr<QObject>(new Class); });
