@@ -5,8 +5,9 @@
 
 namespace quelvar {
 
-// Every failure the program's own operations can meet. The message is the text the user sees,
-// word for word; the window's error report and the calculator print it unchanged.
+// A failure of the program's own operations. The message is the text the user sees, word for word;
+// the window's error report and the calculator print it unchanged. Every such text of the core is
+// below, and nowhere else.
 class Failure : public std::runtime_error {
  public:
   explicit Failure(const std::string& message) : std::runtime_error(message) {}
@@ -19,5 +20,23 @@ inline constexpr const char* kInvalidNumericInput = "Invalid numeric input";
 inline constexpr const char* kGridIndexOutOfRange = "Grid index out of range";
 inline constexpr const char* kTooFewNodes = "A profile needs at least two nodes";
 inline constexpr const char* kTooManyNodes = "Too many nodes: a profile holds at most 1001";
+
+// File-system errors (file_errors.h maps each system error onto one of them).
+inline constexpr const char* kFileNotFound = "File not found";
+inline constexpr const char* kInvalidFilename = "Invalid filename";
+inline constexpr const char* kTooManyOpenFiles = "Too many open files";
+inline constexpr const char* kFileAccessDenied = "File access denied";
+inline std::string IoErrorMessage(int code) { return "I/O error " + std::to_string(code); }
+
+// A grid row the writer refuses, because it would not read back as the same node:
+//   RowRefusal(7, kElevation, kNotANumber) -> "Row 7: the elevation is not a number"
+inline constexpr const char* kDistance = "distance";
+inline constexpr const char* kElevation = "elevation";
+inline constexpr const char* kNotANumber = "is not a number";
+inline constexpr const char* kTooLong = "is too long";
+inline constexpr const char* kTooLarge = "is too large";
+inline std::string RowRefusal(int row, const char* what, const char* problem) {
+  return "Row " + std::to_string(row) + ": the " + what + " " + problem;
+}
 
 }  // namespace quelvar

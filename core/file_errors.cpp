@@ -11,10 +11,10 @@ namespace quelvar {
 namespace {
 
 // The error codes the messages were first defined for; other systems' errors map onto them.
-constexpr int kFileNotFound = 2;
+constexpr int kFileNotFoundCode = 2;
 constexpr int kPathNotFound = 3;
-constexpr int kTooManyOpenFiles = 4;
-constexpr int kAccessDenied = 5;
+constexpr int kTooManyOpenFilesCode = 4;
+constexpr int kAccessDeniedCode = 5;
 constexpr int kSharingViolation = 32;
 constexpr int kDiskFull = 112;
 constexpr int kInvalidName = 123;
@@ -31,17 +31,17 @@ bool FolderOfExists(const std::string& name) {
 int Code(int error, const std::string& name) {
   switch (error) {
     case ENOENT:
-      return FolderOfExists(name) ? kFileNotFound : kPathNotFound;
+      return FolderOfExists(name) ? kFileNotFoundCode : kPathNotFound;
     case ENOTDIR:
       return kPathNotFound;
     case EMFILE:
     case ENFILE:
-      return kTooManyOpenFiles;
+      return kTooManyOpenFilesCode;
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
-      return kAccessDenied;
+      return kAccessDeniedCode;
     case EBUSY:
     case ETXTBSY:
       return kSharingViolation;
@@ -68,16 +68,16 @@ int Code(int error, const std::string& name) {
 
 std::string FileErrorMessage(int error, const std::string& name) {
   switch (const int code = Code(error, name)) {
-    case kFileNotFound:
-      return "File not found";
+    case kFileNotFoundCode:
+      return kFileNotFound;
     case kPathNotFound:
-      return "Invalid filename";
-    case kTooManyOpenFiles:
-      return "Too many open files";
-    case kAccessDenied:
-      return "File access denied";
+      return kInvalidFilename;
+    case kTooManyOpenFilesCode:
+      return kTooManyOpenFiles;
+    case kAccessDeniedCode:
+      return kFileAccessDenied;
     default:
-      return "I/O error " + std::to_string(code);
+      return IoErrorMessage(code);
   }
 }
 

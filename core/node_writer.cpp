@@ -21,30 +21,29 @@ namespace {
 
 constexpr std::size_t kMaxRun = 64;  // the reader takes at most this many characters as one number
 
-// Why a cell text would not read back as one number by itself, or "" when it would.
-std::string Unreadable(const std::string& text) {
+// Why a cell text would not read back as one number by itself, or nullptr when it would.
+const char* Unreadable(const std::string& text) {
   const std::size_t start = text.find_first_not_of(' ');
-  if (start == std::string::npos) return "is not a number";
+  if (start == std::string::npos) return kNotANumber;
   const std::size_t end = text.find(' ', start);
   const std::size_t stop = end == std::string::npos ? text.size() : end;
-  if (text.find_first_not_of(' ', stop) != std::string::npos) return "is not a number";
+  if (text.find_first_not_of(' ', stop) != std::string::npos) return kNotANumber;
   for (std::size_t i = start; i < stop; ++i) {
-    if (static_cast<unsigned char>(text[i]) <= ' ') return "is not a number";  // tab, line end, Ctrl+Z
+    if (static_cast<unsigned char>(text[i]) <= ' ') return kNotANumber;  // tab, line end, Ctrl+Z
   }
-  if (stop - start > kMaxRun) return "is too long";
+  if (stop - start > kMaxRun) return kTooLong;
   const TextValue number = TextToReal(std::string_view(text).substr(start, stop - start));
-  if (!number.wellFormed) return "is not a number";
+  if (!number.wellFormed) return kNotANumber;
   try {
     Store(number.value);
   } catch (const Failure&) {
-    return "is too large";
+    return kTooLarge;
   }
-  return "";
+  return nullptr;
 }
 
 void Check(const std::string& text, int row, const char* what) {
-  const std::string problem = Unreadable(text);
-  if (!problem.empty()) throw Failure("Row " + std::to_string(row) + ": the " + what + " " + problem);
+  if (const char* problem = Unreadable(text)) throw Failure(RowRefusal(row, what, problem));
 }
 
 }  // namespace
@@ -56,8 +55,8 @@ std::string NodeFileText(const CellTable& rows, int lastRow) {
     if (distance.empty()) continue;
     const std::string x = TrimTrailingZeros(distance);
     const std::string h = TrimTrailingZeros(rows.Cell(2, r));
-    Check(x, r, "distance");
-    Check(h, r, "elevation");
+    Check(x, r, kDistance);
+    Check(h, r, kElevation);
     content += x + "  " + h + "\r\n";
   }
   return content;

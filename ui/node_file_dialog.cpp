@@ -6,11 +6,13 @@
 #include <QSortFilterProxyModel>
 #include <QStringList>
 
+#include "ui/window_texts.h"
+
 namespace quelvar {
 namespace {
 
-const QString kNodeFilesFilter = QString::fromUtf8("节点数据文件");
-const QString kAllFilesFilter = QString::fromUtf8("所有文件");
+const QString kNodeFilesFilter = QString::fromUtf8(texts::kNodeFilesFilter);
+const QString kAllFilesFilter = QString::fromUtf8(texts::kAllFilesFilter);
 
 // Qt's name patterns cannot say "no extension" (the first filter's "*."), so the dialog lists every
 // file and this model keeps what the selected filter names.
@@ -52,7 +54,7 @@ bool IsNodeDataFileName(const QString& name) {
 }
 
 QString ChooseNodeDataFile(QWidget* parent) {
-  QFileDialog dialog(parent, QString::fromUtf8("打开"), StartFolder());
+  QFileDialog dialog(parent, QString::fromUtf8(texts::kOpenTitle), StartFolder());
   dialog.setOption(QFileDialog::DontUseNativeDialog);  // the filter model works only in Qt's own dialog
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);

@@ -6,6 +6,7 @@
 #include "ui/main_window.h"
 #include "ui/program_state.h"
 #include "ui/string_grid_widget.h"
+#include "ui/window_texts.h"
 
 namespace quelvar {
 namespace {
@@ -17,10 +18,6 @@ constexpr int kMaxRowsInUse = 1000;
 bool IsDataKey(unsigned char key) {
   return key == kCtrlN || key == kCtrlY || key == '-' || key == '.' || (key >= '0' && key <= '9');
 }
-
-constexpr const char* kPartialGridNotSaved =
-    "The file did not load completely, so the grid holds only part of it and is not saved over it. "
-    "Correct the file, or load another one.";
 
 }  // namespace
 
@@ -77,7 +74,7 @@ void TForm1::jdxhExit() {
 // Writes the grid to the file named in the box and loads it again. A grid that holds only the
 // part of a file read before a failure is never written over that file.
 void TForm1::SaveGrid() {
-  if (loadFailed_) throw Failure(kPartialGridNotSaved);
+  if (loadFailed_) throw Failure(texts::kPartialGridNotSaved);
   SaveNodeFile(FileName(), *jdxh, NodeCount + 1);
   Modified = false;
   Edit1Change();

@@ -14,6 +14,7 @@
 #include "ui/design_font.h"
 #include "ui/error_report.h"
 #include "ui/gb2312.h"
+#include "ui/window_texts.h"
 
 namespace quelvar {
 namespace {
@@ -105,8 +106,7 @@ void ProfileView::Render(QPainter& painter, const QRect& area) const {
 
   if (plot_.nodes.empty()) {
     painter.setPen(Qt::gray);
-    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap,
-                     QString::fromUtf8("输入或浏览选择节点数据文件后，这里显示河槽纵断面"));
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, QString::fromUtf8(texts::kProfileHint));
     painter.restore();
     return;
   }
@@ -163,12 +163,12 @@ void ProfileView::Render(QPainter& painter, const QRect& area) const {
   }
   painter.setPen(kAxisColour);
   painter.drawRect(plotRect);
-  const QString distanceTitle = QString::fromUtf8(metres_ ? "起点距 (米)" : "起点距 (公里)");
+  const QString distanceTitle = QString::fromUtf8(metres_ ? texts::kDistanceAxisM : texts::kDistanceAxisKm);
   painter.drawText(QPointF(plotRect.center().x() - metrics.horizontalAdvance(distanceTitle) / 2.0,
                            plotRect.bottom() + metrics.height() + metrics.ascent() + 6),
                    distanceTitle);
   painter.drawText(QPointF(area.left() + 6, area.top() + metrics.ascent() + 4),
-                   QString::fromUtf8("高程 (米)"));
+                   QString::fromUtf8(texts::kElevationAxis));
 
   // The two kinds of area, then the mean-slope line, then the profile over them.
   painter.setPen(Qt::NoPen);
@@ -195,8 +195,8 @@ void ProfileView::Render(QPainter& painter, const QRect& area) const {
 
   // The legend: what the line and the two colours mean.
   if (plot_.line) {
-    const QString lineText = QString::fromUtf8("平均比降线");
-    const QString areasText = QString::fromUtf8("两侧面积相等");
+    const QString lineText = QString::fromUtf8(texts::kMeanSlopeLine);
+    const QString areasText = QString::fromUtf8(texts::kEqualAreas);
     const int row = metrics.height() + 2;
     const QPointF origin(plotRect.left() + 10, plotRect.top() + 8);
     const QRectF box(
@@ -221,8 +221,8 @@ void ProfileView::Render(QPainter& painter, const QRect& area) const {
 
   // The caption: the result texts as the boxes show them.
   if (result_) {
-    const QString caption =
-        QString::fromUtf8("河长 ") + result_->length + QString::fromUtf8("    比降 ") + result_->slope;
+    const QString caption = QString::fromUtf8(texts::kCaptionLength) + result_->length +
+                            QString::fromUtf8(texts::kCaptionSlope) + result_->slope;
     painter.setPen(Qt::black);
     painter.drawText(
         QPointF(plotRect.right() - metrics.horizontalAdvance(caption), area.top() + metrics.ascent() + 4),
@@ -248,7 +248,7 @@ bool ProfileView::SaveSvg(const QString& path) const {
   svg.setSize(size());
   svg.setViewBox(rect());
   svg.setTitle(QStringLiteral("Quelvar"));
-  svg.setDescription(QString::fromUtf8("河槽纵断面"));
+  svg.setDescription(QString::fromUtf8(texts::kPictureDescription));
   QPainter painter;
   if (!painter.begin(&svg)) return false;
   Render(painter, rect());
@@ -257,8 +257,8 @@ bool ProfileView::SaveSvg(const QString& path) const {
 
 void ProfileView::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  QAction* png = menu.addAction(QString::fromUtf8("保存为 PNG 图片…"));
-  QAction* svg = menu.addAction(QString::fromUtf8("保存为 SVG 图形…"));
+  QAction* png = menu.addAction(QString::fromUtf8(texts::kSavePng));
+  QAction* svg = menu.addAction(QString::fromUtf8(texts::kSaveSvg));
   png->setEnabled(!plot_.nodes.empty());
   svg->setEnabled(!plot_.nodes.empty());
   QAction* chosen = menu.exec(event->globalPos());
@@ -270,7 +270,8 @@ void ProfileView::contextMenuEvent(QContextMenuEvent* event) {
   dialog.setNameFilter(asPng ? QStringLiteral("PNG (*.png)") : QStringLiteral("SVG (*.svg)"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString path = dialog.selectedFiles().first();
-  if (!(asPng ? SavePng(path) : SaveSvg(path))) ReportError(ToGb2312(QStringLiteral("Cannot write ") + path));
+  if (!(asPng ? SavePng(path) : SaveSvg(path)))
+    ReportError(ToGb2312(QString::fromUtf8(texts::kCannotWrite) + path));
 }
 
 }  // namespace quelvar
