@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/calculator.h"
+#include "tests/core/case_name.h"
 #include "tests/core/temp_folder.h"
 
 namespace quelvar::test {
@@ -41,14 +42,6 @@ class CalculatorTest : public ::testing::Test {
 
   const std::filesystem::path previous_ = std::filesystem::current_path();
   TempFolder folder_;
-};
-
-// A parameterised case's name, for CTest's test names and gtest's messages: its `name` field.
-struct CaseName {
-  template <typename Case>
-  std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
-    return info.param.name;
-  }
 };
 
 // The arguments as a shell line would spell them, for messages.
