@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "core/failure.h"
 #include "tests/core/case_name.h"
 #include "tests/core/number_fixtures.h"
@@ -81,6 +83,54 @@ TEST(Real48, FailsWithOverflowFromTwoToThe127AndForInfinities) {
   EXPECT_EQ(overflow(test::Exact("1e39")), kFloatingPointOverflow);
   EXPECT_EQ(overflow(-test::Exact("1e39")), kFloatingPointOverflow);
   EXPECT_EQ(overflow(Extended::Infinity()), kFloatingPointOverflow);
+}
+
+// The store and the way back, read plainly off the layout: 40 bits kept by the first dropped bit, the
+// exponent rebased from 16383 to 129.
+std::string ReferenceStore(Extended80 bits) {
+  if (IsNonFinite(bits)) return kFloatingPointOverflow;
+  int exponent = BiasedExponent(bits) - 16383;
+  if (BiasedExponent(bits) == 0 || exponent < -128) return "0";
+  std::uint64_t kept = (bits.significand >> 24) + ((bits.significand >> 23) & 1);
+  if (kept == (std::uint64_t{1} << 40)) {
+    kept >>= 1;
+    ++exponent;
+  }
+  if (exponent >= 127) return kFloatingPointOverflow;
+  return std::to_string(exponent + 129) + ":" + std::to_string(kept) + (SignBit(bits) ? "-" : "+");
+}
+
+std::string StoreOutcome(Extended80 bits) {
+  try {
+    const Real48 stored = Real48::FromExtended(Extended::FromBits(bits));
+    const Extended80 back = stored.ToExtended().Bits();
+    if (IsZero(back)) return "0";
+    EXPECT_EQ(back.significand & 0xFFFFFF, 0u);
+    return std::to_string(BiasedExponent(back) - 16383 + 129) + ":" + std::to_string(back.significand >> 24) +
+           (SignBit(back) ? "-" : "+");
+  } catch (const Failure& failure) {
+    return failure.what();
+  }
+}
+
+TEST(Real48, StoresAndConvertsBackAsTheLayoutSaysForRandomValuesFromAFixedSeed) {
+  std::mt19937_64 random(48);
+  int mismatches = 0;
+  for (int i = 0; i < 200'000 && mismatches < 10; ++i) {
+    std::uint64_t significand = random() | (std::uint64_t{1} << 63);
+    if (i % 3 == 0) significand = (significand & ~0xFFFFFFULL) | (random() % 2 == 0 ? 0x800000 : 0x7FFFFF);
+    if (i % 17 == 0) significand |= 0xFFFFFFFFFF000000ULL;
+    int biased = 16383 - 140 + static_cast<int>(random() % 280);
+    if (i % 101 == 0) biased = static_cast<int>(random() % 0x8000);
+    if (biased == 0) significand >>= 1;
+    const Extended80 bits{significand, static_cast<std::uint16_t>((random() % 2 == 0 ? 0x8000 : 0) | biased)};
+    const std::string outcome = StoreOutcome(bits);
+    if (outcome != ReferenceStore(bits)) {
+      ++mismatches;
+      ADD_FAILURE() << std::hex << bits.signExponent << ":" << bits.significand << std::dec << ": " << outcome
+                    << ", reference " << ReferenceStore(bits);
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,144 @@
+// Every mode of the calculator over a fixed-seed corpus of node files gives the bytes it gave when
+// the corpus was recorded. The corpus holds what profiles hold (numbers of 1 to 3 decimals) and what
+// they seldom do (20 digits and more, exponents, signs, stray characters, odd line ends, too many
+// nodes), so a faster reader, conversion or computation that parts from the old one by one bit in
+// one digit shows here. The digests were recorded from the straightforward code these replaced.
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/cli/calculator_fixture.h"
+
+namespace quelvar {
+namespace {
+
+using test::Outcome;
+
+// FNV-1a: a stable digest of a run's streams and status, the same on every platform.
+std::uint64_t Digest(const Outcome& run) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  const auto add = [&](const std::string& bytes) {
+    for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    hash = (hash ^ 0xFF) * 1099511628211ULL;
+  };
+  add(run.out);
+  add(run.err);
+  add(std::to_string(run.status));
+  return hash;
+}
+
+class Corpus {
+ public:
+  explicit Corpus(std::uint64_t seed) : random_(seed) {}
+
+  std::string File() {
+    const std::size_t kind = Below(40);
+    const std::size_t nodes = kind == 0 ? 1001 + Below(3) : kind < 3 ? 900 + Below(102) : Below(40);
+    const char* lineEnd = Below(10) < 7 ? "\r\n" : Below(2) == 0 ? "\n" : "\r";
+    const std::size_t malformed = Below(8) == 0 ? Below(nodes + 1) : nodes;  // a comma for a point there
+    std::string text;
+    long long x = static_cast<long long>(Below(3)) * 100;
+    long long h = 10'000 + static_cast<long long>(Below(500'000));
+    for (std::size_t i = 0; i < nodes; ++i) {
+      x += static_cast<long long>(Below(400));
+      h += static_cast<long long>(Below(3000)) - 1000;
+      if (Below(30) == 0) text += Below(2) == 0 ? " " : "\t";
+      text += Number(x, 2) + Separator() + (i == malformed ? "1,5" : Number(h, 3));
+      if (Below(25) == 0) text += "  a remark";
+      text += Below(60) == 0 ? std::string(lineEnd) + lineEnd : lineEnd;
+    }
+    if (Below(20) == 0) text += "\x1A trailing";
+    return text;
+  }
+
+ private:
+  std::size_t Below(std::size_t n) { return static_cast<std::size_t>(random_() % n); }
+
+  std::string Separator() { return Below(5) == 0 ? "\t" : std::string(1 + Below(3), ' '); }
+
+  std::string Digits(std::size_t count) {
+    std::string digits;
+    for (std::size_t i = 0; i < count; ++i) digits += static_cast<char>('0' + Below(10));
+    return digits;
+  }
+
+  // A value in units of 10^-decimals, as a surveyor's file writes it, or, now and then, in a form the
+  // reader must still get exactly: long digit strings, exponents, signs.
+  std::string Number(long long units, int decimals) {
+    std::string text = std::to_string(units < 0 ? -units : units);
+    const auto point = static_cast<std::ptrdiff_t>(text.size()) - decimals;
+    if (point <= 0) text.insert(0, static_cast<std::size_t>(1 - point), '0');
+    text.insert(text.size() - static_cast<std::size_t>(decimals), ".");
+    if (units < 0) text.insert(0, "-");
+    switch (Below(60)) {
+      case 0:
+        return text + Digits(1 + Below(25));  // up to 28 decimals
+      case 1:
+        return Digits(1 + Below(3)) + Digits(18 + Below(4)) + "." + Digits(Below(6));
+      case 2:
+        return text + "e" + std::to_string(static_cast<int>(Below(9)) - 4);
+      case 3:
+        return "+" + text;
+      case 4:
+        return "-" + text;
+      case 5:
+        return "." + Digits(1 + Below(22));
+      case 6:
+        return text + "0000";
+      case 7:
+        return text.substr(0, text.find('.'));
+      default:
+        return text;
+    }
+  }
+
+  std::mt19937_64 random_;
+};
+
+class CalculatorReference : public test::CalculatorTest {
+ protected:
+  CalculatorReference() {
+    Corpus corpus(19);
+    for (int i = 0; i < 240; ++i) {
+      const std::string name = "p" + std::to_string(1000 + i) + ".txt";
+      folder_.Write(name, corpus.File());
+      files_.push_back(name);
+    }
+  }
+
+  Outcome Run(std::vector<std::string> options) const {
+    options.insert(options.end(), files_.begin(), files_.end());
+    return Calc(options);
+  }
+
+  // The sheets of every file, one run each.
+  Outcome Sheets(const std::string& unit) const {
+    Outcome all{0, "", ""};
+    for (const std::string& file : files_) {
+      const Outcome run = Calc({"--unit", unit, "--sheet", file});
+      all.out += run.out;
+      all.err += run.err;
+      all.status = all.status * 3 + run.status;
+    }
+    return all;
+  }
+
+  std::vector<std::string> files_;
+};
+
+TEST_F(CalculatorReference, GivesTheRecordedBytesInEveryMode) {
+  std::string corpus;
+  for (const std::string& file : files_) corpus += test::ReadBytes(file);
+  ASSERT_EQ(Digest({0, corpus, ""}), 5938310306834873832ULL) << "the corpus itself";
+  EXPECT_EQ(Digest(Run({})), 14288523972606713872ULL) << "results in km";
+  EXPECT_EQ(Digest(Run({"--unit", "m"})), 8027997126157449972ULL) << "results in m";
+  EXPECT_EQ(Digest(Run({"--nodes"})), 16325487623514891681ULL) << "nodes";
+  EXPECT_EQ(Digest(Run({"--summary"})), 10848516676868241336ULL) << "summary in km";
+  EXPECT_EQ(Digest(Run({"--summary", "--unit", "m"})), 405966401800136649ULL) << "summary in m";
+  EXPECT_EQ(Digest(Sheets("km")), 16005580483562558570ULL) << "sheets in km";
+  EXPECT_EQ(Digest(Sheets("m")), 1136323643023869081ULL) << "sheets in m";
+}
+
+}  // namespace
+}  // namespace quelvar
