@@ -1,6 +1,7 @@
 #include "ui/design_font.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
@@ -21,19 +22,28 @@ QString FirstInstalled(const QStringList& faces) {
   return {};
 }
 
-}  // namespace
-
-QFont WindowsFont(const QString& family, int pixelHeight) {
+QStringList FamiliesFor(const QString& family) {
   QStringList families;
   if (QFontDatabase::hasFamily(family)) {
     families << family;
   } else if (!CjkFaces().contains(family)) {
     families << QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
   }
-  const QString cjk = FirstInstalled(CjkFaces());
+  static const QString cjk = FirstInstalled(CjkFaces());
   if (!cjk.isEmpty() && !families.contains(cjk)) families << cjk;
+  return families;
+}
+
+}  // namespace
+
+QFont WindowsFont(const QString& family, int pixelHeight) {
+  // Each face is looked up once per run: asking the font database costs a font-configuration match,
+  // and every control of a window asks for the same two or three faces.
+  static QHash<QString, QStringList> resolved;
+  auto known = resolved.constFind(family);
+  if (known == resolved.constEnd()) known = resolved.insert(family, FamiliesFor(family));
   QFont font;
-  font.setFamilies(families);
+  font.setFamilies(*known);
   font.setPixelSize(pixelHeight);
   return font;
 }
