@@ -32,6 +32,18 @@ void BM_LoadNodeText1001(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadNodeText1001)->Unit(benchmark::kMicrosecond);
 
+// The calculator's load: the store alone, no row texts.
+void BM_LoadNodeText1001StoreOnly(benchmark::State& state) {
+  const std::string text = bench::FullProfileText();
+  ProfileStore store;
+  NoRowTexts rows;
+  for (auto _ : state) {
+    LoadNodeText(text, store, rows);
+    benchmark::DoNotOptimize(store.NodeCount);
+  }
+}
+BENCHMARK(BM_LoadNodeText1001StoreOnly)->Unit(benchmark::kMicrosecond);
+
 void BM_ComputeLengthAndSlope1001(benchmark::State& state) {
   ProfileStore store;
   RowTable rows;

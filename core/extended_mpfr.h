@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <compare>
 #include <cstdint>
 
@@ -14,6 +15,12 @@ class ExtendedMpfr {
  public:
   constexpr ExtendedMpfr() = default;
   static ExtendedMpfr FromInt(std::int64_t n);
+  // Exact: every 64-bit whole number is an extended value, its bits shifted up to the leading bit.
+  static constexpr ExtendedMpfr FromUnsigned(std::uint64_t n) {
+    if (n == 0) return ExtendedMpfr();
+    const int shift = std::countl_zero(n);
+    return ExtendedMpfr(Extended80{n << shift, static_cast<std::uint16_t>(kExtendedBias + 63 - shift)});
+  }
   static constexpr ExtendedMpfr FromBits(Extended80 bits) { return ExtendedMpfr(bits); }
   static ExtendedMpfr Infinity() { return ExtendedMpfr(Extended80{0x8000000000000000ULL, 0x7FFF}); }
   constexpr Extended80 Bits() const { return bits_; }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <compare>
 #include <cstdint>
+#include <cstring>
 
 #include "core/extended80.h"
 
@@ -19,9 +20,25 @@ class ExtendedX87 {
  public:
   constexpr ExtendedX87() = default;
   static ExtendedX87 FromInt(std::int64_t n) { return ExtendedX87(static_cast<long double>(n)); }
-  static ExtendedX87 FromBits(Extended80 bits);
+  static ExtendedX87 FromUnsigned(std::uint64_t n) {
+    return ExtendedX87(static_cast<long double>(n));
+  }  // exact
+  // Inline: the profile's values cross between the 6-byte store and the unit through these.
+  static ExtendedX87 FromBits(Extended80 bits) {
+    long double v = 0.0L;
+    std::memcpy(&v, &bits.significand, sizeof bits.significand);
+    std::memcpy(reinterpret_cast<unsigned char*>(&v) + sizeof bits.significand, &bits.signExponent,
+                sizeof bits.signExponent);
+    return ExtendedX87(v);
+  }
   static ExtendedX87 Infinity();
-  Extended80 Bits() const;
+  Extended80 Bits() const {
+    Extended80 bits;
+    std::memcpy(&bits.significand, &v_, sizeof bits.significand);
+    std::memcpy(&bits.signExponent, reinterpret_cast<const unsigned char*>(&v_) + sizeof bits.significand,
+                sizeof bits.signExponent);
+    return bits;
+  }
 
   // Inline, so that values stay in the unit's registers between operations.
   friend ExtendedX87 operator+(ExtendedX87 a, ExtendedX87 b) { return Checked(a.v_ + b.v_, a.v_, b.v_); }

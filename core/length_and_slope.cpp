@@ -26,13 +26,18 @@ void Work(const ProfileStore& store, bool unitIsMetres, SlopeWorking& w, OnSegme
   if (n > kProfileCapacity) throw Failure(kTooManyNodes);
 
   Real48 sum;
+  Extended sumValue;                         // sum as extended, exact
+  Extended previousH = ValueAt(store.H, 0);  // each elevation is converted once, for both its segments
   for (int i = 1; i < n; ++i) {
     SlopeSegment s;
     s.node = i;
-    s.pairSum = ValueAt(store.H, i - 1) + ValueAt(store.H, i);
+    const Extended h = ValueAt(store.H, i);
+    s.pairSum = previousH + h;
+    previousH = h;
     s.product = s.pairSum * ValueAt(store.DX, i);
     s.term = unitIsMetres ? s.product * w.thousandth : s.product;
-    sum = s.sum = Store(sum.ToExtended() + s.term);
+    sum = s.sum = Store(sumValue + s.term);
+    sumValue = sum.ToExtended();
     onSegment(s);
   }
 

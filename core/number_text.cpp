@@ -25,6 +25,11 @@ const std::array<Extended, 32> kUnits = Values(kPow10Units);
 const std::array<Extended, 15> kThirtytwos = Values(kPow10Thirtytwos);
 const std::array<Extended, 9> kFiveTwelves = Values(kPow10FiveTwelves);
 const Extended kTen = Extended::FromInt(10);
+const std::array<Extended, 10> kDigits = [] {
+  std::array<Extended, 10> digits;
+  for (std::size_t d = 0; d < digits.size(); ++d) digits[d] = Extended::FromInt(static_cast<std::int64_t>(d));
+  return digits;
+}();
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -151,17 +156,69 @@ NumberParts ScanNumberText(std::string_view text) {
   return parts;
 }
 
+// One pass over the text. The digits are v := v * 10 + d in extended, which is exact while v stays a
+// whole number below 2^64; so they are gathered in a 64-bit integer as long as it does not overflow
+// (19 digits always fit, 20 often do), which then converts to extended exactly, and only the digits
+// beyond go through the extended multiply-add. The result is the extended accumulation's, bit for bit.
 TextValue TextToReal(std::string_view text) {
-  const NumberParts parts = ScanNumberText(text);
-  Extended v;
-  const auto accumulate = [&v](std::string_view digits) {
-    for (const char d : digits) v = v * kTen + Extended::FromInt(d - '0');
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p != end && *p == ' ') ++p;
+  bool negative = false;
+  if (p != end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  if (p == end) return {Extended(), false};
+
+  std::uint64_t whole = 0;
+  Extended wide;  // the accumulation once it no longer fits `whole`
+  bool isWide = false;
+  const auto accumulate = [&](unsigned digit) {
+    if (!isWide) {
+      std::uint64_t next;
+      if (!__builtin_mul_overflow(whole, 10u, &next) && !__builtin_add_overflow(next, digit, &next)) {
+        whole = next;
+        return;
+      }
+      wide = Extended::FromUnsigned(whole);
+      isWide = true;
+    }
+    wide = wide * kTen + kDigits[digit];
   };
-  accumulate(parts.integerDigits);
-  accumulate(parts.fractionDigits);
-  if (!parts.wellFormed) return {v, false};
-  v = ScalePow10(v, parts.exponent - static_cast<long long>(parts.fractionDigits.size()));
-  return {parts.negative ? -v : v, true};
+  const auto value = [&] { return isWide ? wide : Extended::FromUnsigned(whole); };
+  const auto digitAt = [&](const char* at, unsigned& digit) {
+    if (at == end) return false;
+    digit = static_cast<unsigned>(static_cast<unsigned char>(*at) - '0');
+    return digit < 10;
+  };
+
+  long long k = 0;
+  unsigned digit;
+  for (; digitAt(p, digit); ++p) accumulate(digit);
+  if (p != end && *p == '.') {
+    for (++p; digitAt(p, digit); ++p) {
+      accumulate(digit);
+      --k;
+    }
+  }
+  if (p != end && (*p == 'E' || *p == 'e')) {
+    ++p;
+    bool exponentNegative = false;
+    if (p != end && (*p == '-' || *p == '+')) exponentNegative = *p++ == '-';
+    if (!digitAt(p, digit)) return {value(), false};
+    long long x = 0;
+    for (; digitAt(p, digit); ++p) {
+      if (x < kExponentCap) x = x * 10 + digit;
+    }
+    k += exponentNegative ? -x : x;
+  }
+  if (p != end) return {value(), false};
+  // Within one table entry ScalePow10 is that one step; spelt out, the common case needs no call.
+  Extended v = value();
+  if (k < 0 && k > -32) {
+    v = v / kUnits[static_cast<std::size_t>(-k)];
+  } else if (k != 0) {
+    v = ScalePow10(v, k);
+  }
+  return {negative ? -v : v, true};
 }
 
 std::string FormatFixed(Extended value, int width, int decimals) {

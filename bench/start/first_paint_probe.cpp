@@ -27,7 +27,7 @@ class FirstPaint : public QObject {
 
  private:
   void Report() {
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::fprintf(stderr, "first-paint-probe maxrss_kib=%ld\n", usage.ru_maxrss);
     std::fflush(stderr);

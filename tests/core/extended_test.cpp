@@ -81,6 +81,13 @@ TYPED_TEST(ExtendedBackendTest, ComparesAndConvertsIntegersExactly) {
   EXPECT_EQ(E::FromInt(0), -E::FromInt(0));
   EXPECT_EQ(E::FromInt(9223372036854775807LL).Bits(), Value<E>(0xFFFFFFFFFFFFFFFEULL, 16383 + 62).Bits());
   EXPECT_EQ(E::FromInt(-10).Bits(), Value<E>(0xA000000000000000ULL, 16386, true).Bits());
+  EXPECT_EQ(E::FromUnsigned(0).Bits(), E().Bits());
+  EXPECT_EQ(E::FromUnsigned(1).Bits(), E::FromInt(1).Bits());
+  EXPECT_EQ(E::FromUnsigned(18446744073709551615ULL).Bits(),
+            Value<E>(0xFFFFFFFFFFFFFFFFULL, 16383 + 63).Bits());
+  EXPECT_EQ(E::FromUnsigned(0x8000000000000000ULL).Bits(),
+            Value<E>(0x8000000000000000ULL, 16383 + 63).Bits());
+  EXPECT_EQ(E::FromUnsigned(1234567890123ULL).Bits(), E::FromInt(1234567890123LL).Bits());
 }
 
 #ifdef QUELVAR_HAVE_X87
