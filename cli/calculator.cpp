@@ -5,27 +5,27 @@
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "cli/calculator_texts.h"
 #include "cli/folder_files.h"
 #include "cli/modes.h"
 #include "cli/options.h"
+#include "cli/ordered_work.h"
+#include "core/extended.h"
 
 namespace quelvar {
 namespace {
 
 namespace texts = calculator_texts;
 
-// What one step gave: all it wrote, or the message it failed with (and then nothing it wrote).
-struct Outcome {
-  std::string output;
-  std::optional<std::string> failure;
-};
-
 // Runs a step into its own buffer. The calculator's one catch: whatever fails, from the arguments to
-// the last file, ends here as a message.
+// the last file, ends here as a message. One stream per thread serves all its steps (setting one up
+// costs more than reading a small file); no step changes its formatting.
 Outcome Attempt(const std::function<void(std::ostream&)>& step) {
-  std::ostringstream output;
+  thread_local std::ostringstream output;
+  output.str(std::string());
+  output.clear();
   try {
     step(output);
   } catch (const std::exception& failure) {
@@ -56,23 +56,44 @@ std::vector<std::string> FilesOf(const std::string& argument, const ModeSteps& m
   return {argument};
 }
 
-// Each file is processed on its own, into its own buffer, so the files could be processed in any
-// order, or at once, as long as their buffers are emitted in this order.
+// What one argument stands for, in order: a file to process, or the failure to list a folder.
+struct Item {
+  std::string name;
+  std::optional<Outcome> listing;  // the folder's failure, when the argument was a folder that failed
+};
+
+std::vector<Item> ItemsOf(const Options& options, const ModeSteps& mode) {
+  std::vector<Item> items;
+  for (const std::string& argument : options.files) {
+    std::vector<std::string> files;
+    Outcome listed = Attempt([&](std::ostream&) { files = FilesOf(argument, mode); });
+    if (listed.failure) {
+      items.push_back({argument, std::move(listed)});
+      continue;
+    }
+    for (std::string& file : files) items.push_back({std::move(file), std::nullopt});
+  }
+  return items;
+}
+
+// Each file is processed on its own, into its own buffer, on one of the jobs' threads; the buffers are
+// emitted in the order of the arguments, so the output is the same bytes for any number of jobs.
 int RunFiles(const Options& options, std::ostream& out, std::ostream& err) {
   const ModeSteps& mode = StepsOf(options.mode);
   if (mode.begin) mode.begin(options, out);
+  const std::vector<Item> items = ItemsOf(options, mode);
+  const unsigned jobs = !ExtendedThreadSafe() ? 1 : options.jobs > 0 ? options.jobs : AvailableCores();
   bool allSucceeded = true;
-  for (const std::string& argument : options.files) {
-    std::vector<std::string> files;
-    if (!Emit(argument, Attempt([&](std::ostream&) { files = FilesOf(argument, mode); }), mode, out, err)) {
-      allSucceeded = false;
-      continue;
-    }
-    for (const std::string& file : files) {
-      const Outcome outcome = Attempt([&](std::ostream& output) { mode.file(file, options, output); });
-      if (!Emit(file, outcome, mode, out, err)) allSucceeded = false;
-    }
-  }
+  RunInOrder(
+      items.size(), jobs,
+      [&](std::size_t i) {
+        const Item& item = items[i];
+        if (item.listing) return *item.listing;
+        return Attempt([&](std::ostream& output) { mode.file(item.name, options, output); });
+      },
+      [&](std::size_t i, Outcome& outcome) {
+        if (!Emit(items[i].name, outcome, mode, out, err)) allSucceeded = false;
+      });
   return allSucceeded ? kAllSucceeded : kSomeFailed;
 }
 

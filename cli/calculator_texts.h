@@ -11,10 +11,10 @@ namespace quelvar::calculator_texts {
 inline constexpr const char* kProgram = "quelvar-calc";
 
 inline constexpr const char* kUsage =
-    "Usage: quelvar-calc [--unit km|m] FILE...\n"
-    "       quelvar-calc --nodes FILE...\n"
+    "Usage: quelvar-calc [--unit km|m] [--jobs N] FILE...\n"
+    "       quelvar-calc --nodes [--jobs N] FILE...\n"
     "       quelvar-calc [--unit km|m] --sheet FILE\n"
-    "       quelvar-calc [--unit km|m] --summary FILE|FOLDER...\n"
+    "       quelvar-calc [--unit km|m] --summary [--jobs N] FILE|FOLDER...\n"
     "\n"
     "Reads each node file (one node per line: distance, then elevation in metres) exactly as the\n"
     "Quelvar window does and prints, for each file that loads:\n"
@@ -45,6 +45,8 @@ inline constexpr const char* kUsage =
     "  --nodes       list the nodes instead of computing\n"
     "  --sheet       print the computation sheet of one file\n"
     "  --summary     print one CSV record per file\n"
+    "  --jobs N      process up to N files at once (default: the cores it may use; 1: one after the\n"
+    "                other); the output is the same, in the order of the arguments\n"
     "  --help        show this text\n"
     "--nodes, --sheet and --summary exclude each other.\n"
     "\n"
@@ -55,6 +57,11 @@ inline constexpr const char* kModesExcludeEachOther = "--nodes, --sheet and --su
 inline constexpr const char* kUnitNeedsValue = "--unit needs km or m";
 inline constexpr const char* kNoNodeFile = "no node file given";
 inline constexpr const char* kSheetTakesOneFile = "--sheet takes one node file";
+inline constexpr const char* kJobsNeedsValue = "--jobs needs a number of files to process at once";
+inline constexpr unsigned kMaxJobs = 1024;
+inline std::string BadJobs(const std::string& jobs) {
+  return "--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs) + ", not '" + jobs + "'";
+}
 inline std::string UnknownUnit(const std::string& unit) { return "unknown unit '" + unit + "' (km or m)"; }
 inline std::string UnknownOption(const std::string& option) { return "unknown option '" + option + "'"; }
 

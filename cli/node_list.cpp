@@ -1,5 +1,6 @@
 #include "cli/node_list.h"
 
+#include "cli/reused_store.h"
 #include "core/node_file.h"
 #include "core/row_table.h"
 
@@ -9,7 +10,7 @@ void WriteNodeList(const std::string& file, std::ostream& out) {
   // One table per thread serves every file it lists, keeping the rows' memory from file to file: only
   // rows 1 to NodeCount of this load are read.
   thread_local RowTable rows;
-  ProfileStore store;
+  ProfileStore& store = ReusedStore();
   LoadNodeFile(file, store, rows);
   for (int r = 1; r <= store.NodeCount; ++r)
     out << r << '\t' << rows.Cell(1, r) << '\t' << rows.Cell(2, r) << '\n';

@@ -27,6 +27,24 @@ void SetUnit(Options& options, const std::vector<std::string>& args, std::size_t
   options.metres = unit == "m";
 }
 
+// --jobs N, or --jobs=N: a whole number from 1 to kMaxJobs; `i` moves past a separate value.
+void SetJobs(Options& options, const std::vector<std::string>& args, std::size_t& i) {
+  std::string jobs;
+  if (args[i] == "--jobs") {
+    if (++i == args.size()) throw ArgumentProblem(texts::kJobsNeedsValue);
+    jobs = args[i];
+  } else {
+    jobs = args[i].substr(std::string("--jobs=").size());
+  }
+  unsigned long long n = 0;
+  for (const char c : jobs) {
+    if (c < '0' || c > '9' || n > texts::kMaxJobs) throw ArgumentProblem(texts::BadJobs(jobs));
+    n = n * 10 + static_cast<unsigned>(c - '0');
+  }
+  if (jobs.empty() || n < 1 || n > texts::kMaxJobs) throw ArgumentProblem(texts::BadJobs(jobs));
+  options.jobs = static_cast<unsigned>(n);
+}
+
 }  // namespace
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -48,6 +66,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
       SetMode(options, Mode::kSummary);
     } else if (arg == "--unit" || arg.starts_with("--unit=")) {
       SetUnit(options, args, i);
+    } else if (arg == "--jobs" || arg.starts_with("--jobs=")) {
+      SetJobs(options, args, i);
     } else {
       throw ArgumentProblem(texts::UnknownOption(arg));
     }

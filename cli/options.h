@@ -20,6 +20,7 @@ struct Options {
   Mode mode = Mode::kResults;
   bool metres = false;  // --unit m: the distances in the files are metres
   bool help = false;
+  unsigned jobs = 0;               // --jobs N: files processed at once; 0 for the cores this process may use
   std::vector<std::string> files;  // as given, in order: node files, and for --summary folders
 };
 

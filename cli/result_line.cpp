@@ -1,6 +1,7 @@
 #include "cli/result_line.h"
 
 #include "cli/result_text.h"
+#include "cli/reused_store.h"
 #include "core/length_and_slope.h"
 #include "core/node_file.h"
 #include "core/row_table.h"
@@ -8,7 +9,7 @@
 namespace quelvar {
 
 void WriteResultLine(const std::string& file, bool metres, std::ostream& out) {
-  ProfileStore store;
+  ProfileStore& store = ReusedStore();
   NoRowTexts rows;  // the result needs the store alone
   LoadNodeFile(file, store, rows);
   const LengthAndSlope result = ComputeLengthAndSlope(store, metres);

@@ -4,6 +4,7 @@
 
 #include "cli/calculator_texts.h"
 #include "cli/result_text.h"
+#include "cli/reused_store.h"
 #include "core/full_precision_text.h"
 #include "core/length_and_slope.h"
 #include "core/node_file.h"
@@ -23,7 +24,7 @@ void Row(std::ostream& out, const std::vector<std::string>& fields) {
 }  // namespace
 
 void WriteSheet(const std::string& file, bool metres, std::ostream& out) {
-  ProfileStore store;
+  ProfileStore& store = ReusedStore();
   RowTable rows;
   LoadNodeFile(file, store, rows);
   const SlopeWorking w = WorkLengthAndSlope(store, metres);

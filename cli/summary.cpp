@@ -8,6 +8,7 @@
 #include "cli/csv.h"
 #include "cli/profile_warnings.h"
 #include "cli/result_text.h"
+#include "cli/reused_store.h"
 #include "core/length_and_slope.h"
 #include "core/node_file.h"
 #include "core/number_text.h"
@@ -51,7 +52,7 @@ std::string Joined(const std::vector<std::string>& texts) {
 
 // The fields of a file that loads and computes; throws the failure of one that does not.
 std::vector<std::string> RecordFields(const std::string& file, bool metres) {
-  ProfileStore store;
+  ProfileStore& store = ReusedStore();
   RowTable rows;
   std::vector<NodeTexts> texts;
   LoadNodeFile(file, store, rows, &texts);

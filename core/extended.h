@@ -11,9 +11,11 @@ namespace quelvar {
 #if defined(QUELVAR_HAVE_X87) && !defined(QUELVAR_EXTENDED_MPFR)
 using Extended = ExtendedX87;
 inline constexpr const char* kExtendedBackend = "x87";
+inline bool ExtendedThreadSafe() { return true; }
 #else
 using Extended = ExtendedMpfr;
 inline constexpr const char* kExtendedBackend = "mpfr";
+inline bool ExtendedThreadSafe() { return ExtendedMpfr::ThreadSafe(); }
 #endif
 
 }  // namespace quelvar

@@ -106,6 +106,8 @@ Extended80 Apply(Operation operation, Extended80 a, Extended80 b) {
 
 }  // namespace
 
+bool ExtendedMpfr::ThreadSafe() { return mpfr_buildopt_tls_p() != 0; }
+
 ExtendedMpfr ExtendedMpfr::FromInt(std::int64_t n) {
   ExtendedRange range;
   Number x;

@@ -24,6 +24,9 @@ class ExtendedMpfr {
   static constexpr ExtendedMpfr FromBits(Extended80 bits) { return ExtendedMpfr(bits); }
   static ExtendedMpfr Infinity() { return ExtendedMpfr(Extended80{0x8000000000000000ULL, 0x7FFF}); }
   constexpr Extended80 Bits() const { return bits_; }
+  // Whether threads may compute at once: MPFR keeps its exponent range and flags per thread only when
+  // built so.
+  static bool ThreadSafe();
 
   friend ExtendedMpfr operator+(ExtendedMpfr a, ExtendedMpfr b);
   friend ExtendedMpfr operator-(ExtendedMpfr a, ExtendedMpfr b);

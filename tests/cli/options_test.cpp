@@ -18,6 +18,7 @@ struct AcceptedCase {
   bool metres;
   bool help;
   std::vector<std::string> files;
+  unsigned jobs = 0;
 };
 
 void PrintTo(const AcceptedCase& c, std::ostream* os) { *os << c.name << ": " << test::Joined(c.args); }
@@ -31,6 +32,7 @@ TEST_P(AcceptedArguments, ReadAsTheirOptions) {
   EXPECT_EQ(options.metres, c.metres);
   EXPECT_EQ(options.help, c.help);
   EXPECT_EQ(options.files, c.files);
+  EXPECT_EQ(options.jobs, c.jobs);
 }
 
 using V = std::vector<std::string>;
@@ -57,7 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{"help_needs_no_file", V{"--help"}, Mode::kResults, false, true, V{}},
         AcceptedCase{"short_help", V{"-h"}, Mode::kResults, false, true, V{}},
         AcceptedCase{"help_lifts_the_file_count_rules", V{"--sheet", "a.txt", "b.txt", "--help"},
-                     Mode::kSheet, false, true, V{"a.txt", "b.txt"}}),
+                     Mode::kSheet, false, true, V{"a.txt", "b.txt"}},
+        AcceptedCase{"jobs_default_to_the_cores", V{"a.txt"}, Mode::kResults, false, false, V{"a.txt"}, 0},
+        AcceptedCase{"jobs", V{"--jobs", "8", "a.txt"}, Mode::kResults, false, false, V{"a.txt"}, 8},
+        AcceptedCase{"one_job_with_equals", V{"--summary", "--jobs=1", "a"}, Mode::kSummary, false, false,
+                     V{"a"}, 1},
+        AcceptedCase{"most_jobs", V{"--jobs", "01024", "a.txt"}, Mode::kResults, false, false, V{"a.txt"},
+                     1024}),
     test::CaseName());
 
 struct RefusedCase {
@@ -101,6 +109,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "--nodes, --sheet and --summary exclude each other"},
         RefusedCase{"summary_then_nodes", V{"--summary", "a.txt", "--nodes"},
                     "--nodes, --sheet and --summary exclude each other"},
+        RefusedCase{"jobs_without_a_value", V{"a.txt", "--jobs"},
+                    "--jobs needs a number of files to process at once"},
+        RefusedCase{"no_jobs", V{"--jobs", "0", "a.txt"},
+                    "--jobs takes a whole number from 1 to 1024, not '0'"},
+        RefusedCase{"too_many_jobs", V{"--jobs=1025", "a.txt"},
+                    "--jobs takes a whole number from 1 to 1024, not '1025'"},
+        RefusedCase{"jobs_beyond_any_integer", V{"--jobs", "99999999999999999999999", "a.txt"},
+                    "--jobs takes a whole number from 1 to 1024, not '99999999999999999999999'"},
+        RefusedCase{"negative_jobs", V{"--jobs", "-2", "a.txt"},
+                    "--jobs takes a whole number from 1 to 1024, not '-2'"},
+        RefusedCase{"jobs_not_a_number", V{"--jobs=four", "a.txt"},
+                    "--jobs takes a whole number from 1 to 1024, not 'four'"},
+        RefusedCase{"empty_jobs", V{"--jobs=", "a.txt"},
+                    "--jobs takes a whole number from 1 to 1024, not ''"},
         RefusedCase{"the_first_problem_counts", V{"--verbose", "--unit", "ft"},
                     "unknown option '--verbose'"}),
     test::CaseName());
