@@ -1,8 +1,10 @@
 #include "cli/calculator.h"
 
+#include <deque>
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -56,43 +58,59 @@ std::vector<std::string> FilesOf(const std::string& argument, const ModeSteps& m
   return {argument};
 }
 
-// What one argument stands for, in order: a file to process, or the failure to list a folder.
-struct Item {
-  std::string name;
-  std::optional<Outcome> listing;  // the folder's failure, when the argument was a folder that failed
-};
-
-std::vector<Item> ItemsOf(const Options& options, const ModeSteps& mode) {
-  std::vector<Item> items;
-  for (const std::string& argument : options.files) {
-    std::vector<std::string> files;
-    Outcome listed = Attempt([&](std::ostream&) { files = FilesOf(argument, mode); });
-    if (listed.failure) {
-      items.push_back({argument, std::move(listed)});
-      continue;
+// What the arguments stand for, in order: the files to process, each an argument or a file in a folder
+// argument, and the failures to list a folder, in the folder's place. Names are not copied: many
+// thousands of arguments are common.
+class Items {
+ public:
+  Items(const Options& options, const ModeSteps& mode) {
+    items_.reserve(options.files.size());
+    for (const std::string& argument : options.files) {
+      if (!mode.takesFolders) {
+        items_.push_back({&argument, nullptr});
+        continue;
+      }
+      std::vector<std::string> files;
+      Outcome listed = Attempt([&](std::ostream&) { files = FilesOf(argument, mode); });
+      if (listed.failure) {
+        items_.push_back({&argument, std::make_unique<Outcome>(std::move(listed))});
+      } else if (files.size() == 1 && files.front() == argument) {
+        items_.push_back({&argument, nullptr});
+      } else {
+        for (std::string& file : files)
+          items_.push_back({&folderFiles_.emplace_back(std::move(file)), nullptr});
+      }
     }
-    for (std::string& file : files) items.push_back({std::move(file), std::nullopt});
   }
-  return items;
-}
+  std::size_t size() const { return items_.size(); }
+  const std::string& Name(std::size_t i) const { return *items_[i].name; }
+  const Outcome* ListingFailure(std::size_t i) const { return items_[i].listingFailure.get(); }
+
+ private:
+  struct Item {
+    const std::string* name;
+    std::unique_ptr<Outcome> listingFailure;
+  };
+  std::vector<Item> items_;
+  std::deque<std::string> folderFiles_;  // the files of folder arguments; a deque keeps them in place
+};
 
 // Each file is processed on its own, into its own buffer, on one of the jobs' threads; the buffers are
 // emitted in the order of the arguments, so the output is the same bytes for any number of jobs.
 int RunFiles(const Options& options, std::ostream& out, std::ostream& err) {
   const ModeSteps& mode = StepsOf(options.mode);
   if (mode.begin) mode.begin(options, out);
-  const std::vector<Item> items = ItemsOf(options, mode);
+  const Items items(options, mode);
   const unsigned jobs = !ExtendedThreadSafe() ? 1 : options.jobs > 0 ? options.jobs : AvailableCores();
   bool allSucceeded = true;
   RunInOrder(
       items.size(), jobs,
       [&](std::size_t i) {
-        const Item& item = items[i];
-        if (item.listing) return *item.listing;
-        return Attempt([&](std::ostream& output) { mode.file(item.name, options, output); });
+        if (const Outcome* failure = items.ListingFailure(i)) return *failure;
+        return Attempt([&](std::ostream& output) { mode.file(items.Name(i), options, output); });
       },
       [&](std::size_t i, Outcome& outcome) {
-        if (!Emit(items[i].name, outcome, mode, out, err)) allSucceeded = false;
+        if (!Emit(items.Name(i), outcome, mode, out, err)) allSucceeded = false;
       });
   return allSucceeded ? kAllSucceeded : kSomeFailed;
 }

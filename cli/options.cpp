@@ -49,6 +49,7 @@ void SetJobs(Options& options, const std::vector<std::string>& args, std::size_t
 
 Options ParseOptions(const std::vector<std::string>& args) {
   Options options;
+  options.files.reserve(args.size());
   bool optionsEnd = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];

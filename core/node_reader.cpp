@@ -22,7 +22,8 @@ class MemoryBytes {
  public:
   explicit MemoryBytes(std::string_view bytes) : bytes_(bytes) {}
   int Peek() const { return at_ < bytes_.size() ? static_cast<unsigned char>(bytes_[at_]) : kEndOfFile; }
-  void Skip() { ++at_; }
+  void Skip(std::size_t count = 1) { at_ += count; }
+  std::string_view Ahead() const { return bytes_.substr(at_); }  // the bytes from the next on
 
  private:
   std::string_view bytes_;
@@ -34,10 +35,12 @@ class FileBytes {
  public:
   FileBytes(int fd, const std::string& name) : fd_(fd), name_(name) {}
   int Peek() {
-    if (at_ == size_ && !Refill()) return kEndOfFile;
+    if (at_ == size_ && (ended_ || !Refill())) return kEndOfFile;
     return static_cast<unsigned char>(buffer_[at_]);
   }
-  void Skip() { ++at_; }
+  void Skip(std::size_t count = 1) { at_ += count; }
+  // The bytes from the next on that are in the buffer (after a Peek, at least that one).
+  std::string_view Ahead() const { return std::string_view(buffer_.data() + at_, size_ - at_); }
 
  private:
   bool Refill() {
@@ -48,7 +51,8 @@ class FileBytes {
     if (got < 0) ThrowFileError(errno, name_);
     at_ = 0;
     size_ = static_cast<std::size_t>(got);
-    return size_ > 0;
+    ended_ = size_ == 0;  // the end is remembered: asking again would cost a call each time
+    return !ended_;
   }
 
   int fd_;
@@ -56,6 +60,7 @@ class FileBytes {
   std::array<char, 65536> buffer_;  // left uninitialised: read() fills what is used
   std::size_t at_ = 0;
   std::size_t size_ = 0;
+  bool ended_ = false;
 };
 
 template <class Bytes>
@@ -81,16 +86,32 @@ class NodeTextReader {
       if (text) text->clear();
       return Extended();
     }
-    std::array<char, kMaxRun> run{};
-    std::size_t length = 0;
-    while (length < kMaxRun && bytes_.Peek() > ' ') {
-      run[length++] = static_cast<char>(bytes_.Peek());
-      bytes_.Skip();
-    }
-    if (text) text->assign(run.data(), length);
-    const TextValue number = TextToReal(std::string_view(run.data(), length));
+    const TextValue number = TextToReal(TakeRun(text));
     if (!number.wellFormed) wellFormed = false;
     return number.value;
+  }
+
+  // The run of characters above code 32 from the next one on, at most kMaxRun of them, consumed. It
+  // is read where it lies when it ends within the bytes at hand (nearly always); a run that may go on
+  // past them (the end of a buffer) is gathered byte by byte into `run_`.
+  std::string_view TakeRun(std::string* text) {
+    const std::string_view ahead = bytes_.Ahead();
+    std::size_t length = 0;
+    while (length < ahead.size() && length<kMaxRun&& static_cast<unsigned char>(ahead[length])> ' ') ++length;
+    std::string_view run;
+    if (length < ahead.size() || length == kMaxRun) {
+      run = ahead.substr(0, length);
+      bytes_.Skip(length);
+    } else {
+      length = 0;
+      while (length < kMaxRun && bytes_.Peek() > ' ') {
+        run_[length++] = static_cast<char>(bytes_.Peek());
+        bytes_.Skip();
+      }
+      run = std::string_view(run_.data(), length);
+    }
+    if (text) text->assign(run);
+    return run;
   }
 
   // Up to and including the next CR or LF; a CR takes the LF right after it along.
@@ -108,6 +129,7 @@ class NodeTextReader {
 
  private:
   Bytes& bytes_;
+  std::array<char, kMaxRun> run_;
 };
 
 template <class Bytes>

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <vector>
@@ -218,6 +219,33 @@ TEST_F(NodeFile, ReadsFromDiskAsFromMemory) {
   EXPECT_EQ(Load(path), "no failure");
   EXPECT_EQ(store_.NodeCount, 1001);
   EXPECT_EQ(rows_.Cell(2, 1001), "1100.000");
+}
+
+// The file is read through a 64 KiB buffer; a number that starts before its end and goes on after it,
+// at each offset, or a run longer than 64 characters there, reads as it does from memory.
+TEST_F(NodeFile, ReadsNumbersAcrossTheReadBufferAsFromMemory) {
+  constexpr std::size_t kBuffer = 65536;
+  for (const std::string& number :
+       std::vector<std::string>{"123.456", "-0.000001234567890123456789", std::string(70, '7')}) {
+    for (std::size_t before = 0; before <= number.size() + 1; ++before) {
+      std::string content;
+      while (content.size() < kBuffer - before - 12) content += "1.5  2.25\r\n";
+      content += std::string(kBuffer - before - content.size(), ' ') + number + " 9\r\n3 " + number + "\r\n";
+      ProfileStore memory;
+      RowTable memoryRows;
+      const std::string memoryFailure = FailureOf([&] { LoadNodeText(content, memory, memoryRows); });
+      EXPECT_EQ(Load(folder_.Write("profile.txt", content)), memoryFailure) << number << ", " << before;
+      const int n = store_.NodeCount;
+      ASSERT_EQ(n, memory.NodeCount);
+      for (int i = std::max(0, n - 3); i < n; ++i) {
+        EXPECT_EQ(store_.X[static_cast<std::size_t>(i)], memory.X[static_cast<std::size_t>(i)])
+            << number << ", " << before;
+        EXPECT_EQ(store_.H[static_cast<std::size_t>(i)], memory.H[static_cast<std::size_t>(i)])
+            << number << ", " << before;
+      }
+      EXPECT_EQ(RowTexts(rows_, n), RowTexts(memoryRows, n));
+    }
+  }
 }
 
 TEST_F(NodeFile, ReportsEachOpeningFailureWithItsMessage) {
