@@ -8,7 +8,11 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quelvar"));
   QApplication::setDesktopFileName(QStringLiteral("quelvar"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quelvar.svg")));
+  // The icon's own renderings at the sizes a window manager is given, rather than the SVG: reading the
+  // SVG would load the SVG icon plugin and render four pictures before the window shows.
+  QIcon icon;
+  for (const int size : {16, 32, 64, 128}) icon.addFile(QStringLiteral(":/icons/quelvar-%1.png").arg(size));
+  QApplication::setWindowIcon(icon);
   quelvar::TForm1 form;
   quelvar::Form1 = &form;
   form.show();

@@ -88,7 +88,7 @@ if [[ $parts == *window* ]]; then
 for ((r = 0; r < $runs; r++)); do
   for program in "$build/app/quelvar" "$build/bench/start/quelvar_minimal_window"; do
     start=\$(date +%s%N)
-    rss=\$(LD_PRELOAD="$probe" "\$program" 2>&1 >/dev/null | sed -n 's/^first-paint-probe maxrss_kib=//p')
+    rss=\$(LD_PRELOAD="$probe" "\$program" 2>&1 >/dev/null | sed -n 's/^first-paint-probe maxrss_kib=\([0-9]*\) fontfiles_kib=\([0-9]*\)/\1 \2/p')
     end=\$(date +%s%N)
     echo "\$(basename "\$program") \$(((end - start) / 1000)) \$rss"
   done
@@ -101,6 +101,12 @@ EOF
   printf '%-58s %9.1f %9.1f %7s   %s\n' "window: peak resident memory (MiB)" "$(ratio "$(of quelvar 3)" 1024)" \
     "$(ratio "$(of quelvar_minimal_window 3)" 1024)" "$(ratio "$(of quelvar 3)" "$(of quelvar_minimal_window 3)")" \
     "<= 1.10"
+  # What the font files mapped by the font engine add (Quelvar's captions need a CJK font) depends on
+  # how the page cache holds those files; the same figure without them:
+  less() { paste <(of "$1" 3) <(of "$1" 4) | awk '{ print $1 - $2 }'; }
+  printf '%-58s %9.1f %9.1f %7s   %s\n' "window: the same less the mapped font files (MiB)" "$(ratio "$(less quelvar)" 1024)" \
+    "$(ratio "$(less quelvar_minimal_window)" 1024)" "$(ratio "$(less quelvar)" "$(less quelvar_minimal_window)")" \
+    "(for reference)"
 fi
 
 if [[ $parts == *calc* ]]; then
