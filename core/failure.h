@@ -21,6 +21,13 @@ inline constexpr const char* kGridIndexOutOfRange = "Grid index out of range";
 inline constexpr const char* kTooFewNodes = "A profile needs at least two nodes";
 inline constexpr const char* kTooManyNodes = "Too many nodes: a profile holds at most 1001";
 
+// What is not a node file at all (the calculator is given any path; the window loads regular files only).
+inline constexpr const char* kFolderNotANodeFile = "Not a node file: a folder";
+inline constexpr const char* kDeviceNotANodeFile = "Not a node file: a device";
+inline constexpr const char* kNoNodeWithin64MiB = "Not a node file: 64 MiB without a node";
+inline constexpr const char* kUtf16WithoutMark =
+    "Not a node file as it stands: UTF-16 text without a byte-order mark (save it as ANSI or UTF-8 text)";
+
 // File-system errors (file_errors.h maps each system error onto one of them).
 inline constexpr const char* kFileNotFound = "File not found";
 inline constexpr const char* kInvalidFilename = "Invalid filename";
