@@ -34,6 +34,11 @@ inline constexpr const char* kInvalidFilename = "Invalid filename";
 inline constexpr const char* kTooManyOpenFiles = "Too many open files";
 inline constexpr const char* kFileAccessDenied = "File access denied";
 inline std::string IoErrorMessage(int code) { return "I/O error " + std::to_string(code); }
+// A write in place that failed and could not even put the old bytes back (the copy's path, if one was made).
+inline std::string OldContentsNotWrittenBack(const std::string& message, const std::string& copy) {
+  return message + ". The old contents could not be written back" +
+         (copy.empty() ? std::string() : "; they are kept in " + copy);
+}
 
 // A grid row the writer refuses, because it would not read back as the same node:
 //   RowRefusal(7, kElevation, kNotANumber) -> "Row 7: the elevation is not a number"
@@ -42,6 +47,9 @@ inline constexpr const char* kElevation = "elevation";
 inline constexpr const char* kNotANumber = "is not a number";
 inline constexpr const char* kTooLong = "is too long";
 inline constexpr const char* kTooLarge = "is too large";
+inline constexpr const char* kDistanceStep = "distance step from the row before";
+inline constexpr const char* kNode = "node";
+inline constexpr const char* kNotShownAsSaved = "does not read back as it is shown";
 inline std::string RowRefusal(int row, const char* what, const char* problem) {
   return "Row " + std::to_string(row) + ": the " + what + " " + problem;
 }
