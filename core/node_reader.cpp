@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <ctime>
 
 #include "core/failure.h"
 #include "core/file_errors.h"
@@ -39,7 +40,8 @@ class MemoryBytes {
 // Reads a file descriptor through a buffer; read errors are thrown with the file's message.
 class FileBytes {
  public:
-  FileBytes(int fd, const std::string& name) : fd_(fd), name_(name) {}
+  // With `hash`, every byte read is hashed into it.
+  FileBytes(int fd, const std::string& name, std::uint64_t* hash) : fd_(fd), name_(name), hash_(hash) {}
   int Peek() {
     if (at_ == size_ && !Refill()) return kEndOfFile;
     return static_cast<unsigned char>(buffer_[at_]);
@@ -58,6 +60,11 @@ class FileBytes {
     }
     return std::string_view(buffer_.data() + at_, std::min(length, size_ - at_));
   }
+  // Reads what is left, for the hash.
+  void Drain() {
+    while (Refill()) {
+    }
+  }
 
  private:
   // Reads into the buffer from `from` on; returns the bytes read, 0 at the end.
@@ -67,6 +74,8 @@ class FileBytes {
       got = read(fd_, buffer_.data() + from, buffer_.size() - from);
     } while (got < 0 && errno == EINTR);
     if (got < 0) ThrowFileError(errno, name_);
+    if (hash_)
+      *hash_ = HashBytes(*hash_, std::string_view(buffer_.data() + from, static_cast<std::size_t>(got)));
     size_ = from + static_cast<std::size_t>(got);
     return static_cast<std::size_t>(got);
   }
@@ -78,6 +87,7 @@ class FileBytes {
 
   int fd_;
   const std::string& name_;
+  std::uint64_t* hash_;
   std::array<char, 65536> buffer_;  // left uninitialised: read() fills what is used
   std::size_t at_ = 0;
   std::size_t size_ = 0;
@@ -221,13 +231,26 @@ void LoadNodeText(std::string_view content, ProfileStore& store, CellTable& rows
 }
 
 void LoadNodeFile(const std::string& name, ProfileStore& store, CellTable& rows,
-                  std::vector<NodeTexts>* texts) {
+                  std::vector<NodeTexts>* texts, FileStamp* stamp) {
   struct stat status {};
   if (stat(name.c_str(), &status) == 0) RefuseWhatIsNoFile(status);
   const OpenFile file(name);
   if (fstat(file.fd(), &status) == 0) RefuseWhatIsNoFile(status);  // it may have changed since
-  FileBytes bytes(file.fd(), name);
+  FileStamp seen;
+  seen.hash = kEmptyHash;
+  clock_gettime(CLOCK_REALTIME, &seen.read);
+  FileBytes bytes(file.fd(), name, stamp ? &seen.hash : nullptr);
   ReadText(bytes, store, rows, texts);
+  if (!stamp) return;
+  bytes.Drain();
+  if (fstat(file.fd(), &status) != 0) ThrowFileError(errno, name);
+  seen.present = S_ISREG(status.st_mode);
+  seen.device = status.st_dev;
+  seen.inode = status.st_ino;
+  seen.size = status.st_size;
+  seen.modified = status.st_mtim;
+  seen.changed = status.st_ctim;
+  *stamp = seen;
 }
 
 }  // namespace quelvar
