@@ -12,7 +12,7 @@ inline constexpr const char* kPartialGridNotSaved =
 // Asked with the program's own dialog (caption "确认") when another program changed the file since it
 // was loaded: yes overwrites it, no loads it as it is now, cancel leaves everything as it is.
 inline constexpr const char* kFileChangedOnDisk =
-    "数据文件读入后已被其他程序修改。是：覆盖该文件；否：重新读入；取消：不作改动。";
+    "数据文件读入后已被其他程序修改。\n是：覆盖它；否：重新读入；取消：不作改动。";
 
 // The browse button's file dialog.
 inline constexpr const char* kOpenTitle = "打开";
