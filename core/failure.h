@@ -53,5 +53,9 @@ inline constexpr const char* kNotShownAsSaved = "does not read back as it is sho
 inline std::string RowRefusal(int row, const char* what, const char* problem) {
   return "Row " + std::to_string(row) + ": the " + what + " " + problem;
 }
+// The file would fail to load at the row: "Row 1002: Too many nodes: a profile holds at most 1001".
+inline std::string RowRefusal(int row, const std::string& loadFailure) {
+  return "Row " + std::to_string(row) + ": " + loadFailure;
+}
 
 }  // namespace quelvar

@@ -106,18 +106,18 @@ class TemporaryFile {
       fd_.Reset(openat(folder.fd(), name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
       if (fd_.get() >= 0 || errno != EEXIST) break;
     }
-    kept_ = fd_.get() < 0;  // a name that was not created here is never removed
+    created_ = fd_.get() >= 0;
   }
   ~TemporaryFile() {
     const int error = errno;
     fd_.Close();
-    if (!kept_) unlinkat(folder_.fd(), name_.c_str(), 0);
+    if (created_ && !kept_) unlinkat(folder_.fd(), name_.c_str(), 0);  // never a name made elsewhere
     errno = error;
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-  bool created() const { return !kept_; }
+  bool created() const { return created_; }
   int fd() const { return fd_.get(); }
   std::string Path(const std::string& target) const { return FolderOf(target) + "/" + name_; }
 
@@ -137,6 +137,7 @@ class TemporaryFile {
   const Folder& folder_;
   std::string name_;
   Descriptor fd_;
+  bool created_ = false;
   bool kept_ = false;
 };
 

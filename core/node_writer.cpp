@@ -61,7 +61,7 @@ void LoadOrRefuse(const std::string& content, const std::vector<int>& lineRows, 
     if (std::string(failure.what()) == kFloatingPointOverflow) {
       throw Failure(RowRefusal(row, kDistanceStep, kTooLarge));
     }
-    throw Failure("Row " + std::to_string(row) + ": " + failure.what());
+    throw Failure(RowRefusal(row, failure.what()));
   }
 }
 

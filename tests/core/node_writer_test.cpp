@@ -205,6 +205,12 @@ TEST_F(NodeWriter, RefusesRowsWhoseFileWouldNotLoadBack) {
   const std::string path = folder_.Write("profile.txt", original_);
   EXPECT_EQ(Save(path, Rows({{"0", "100"}, {"", ""}, {"-1.7E+0038", "1"}, {" 3.0E+0036", "2"}}), 4),
             "Row 4: the distance step from the row before is too large");
+  RowTable many;
+  for (int r = 1; r <= 1002; ++r) {
+    many.SetCell(1, r, std::to_string(r));
+    many.SetCell(2, r, "1");
+  }
+  EXPECT_EQ(Save(path, many, 1002), "Row 1002: Too many nodes: a profile holds at most 1001");
   EXPECT_EQ(ReadBytes(path), original_);
   EXPECT_EQ(folder_.EntryCount(), 1u);
   // A value shown as " 1.3E+0036" (from 2^120 on) is saved as that text, which reads back as a value
