@@ -80,7 +80,6 @@ std::optional<GridPlace> NextCell(const GridShape& grid, const GridPlace& from, 
   if (lastRow < firstRow) return from;
   col = std::clamp(col, firstCol, lastCol);
   row = std::clamp(row, firstRow, lastRow);
-  top = std::clamp(top, firstRow, LastTopRow(grid));
   return GridPlace{col, row, TopRowShowing(grid, row, top)};
 }
 
