@@ -1,13 +1,16 @@
 #include "cli/profile_warnings.h"
 
+#include "cli/calculator_texts.h"
 #include "core/decimal_value.h"
 
 namespace quelvar {
 namespace {
 
+namespace texts = calculator_texts;
+
 // Grid rows as "row 3" or "rows 2-4, 7".
 std::string RowList(const std::vector<int>& rows) {
-  std::string text = rows.size() == 1 ? "row " : "rows ";
+  std::string text = rows.size() == 1 ? texts::kRow : texts::kRows;
   for (std::size_t i = 0; i < rows.size();) {
     std::size_t j = i;
     while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1) ++j;
@@ -41,10 +44,10 @@ std::vector<std::string> ProfileWarnings(const ProfileStore& store, const std::v
   for (int i = 1; i < n; ++i) {
     if (ValueAt(store.X, i) <= ValueAt(store.X, i - 1)) notIncreasing.push_back(i + 1);
   }
-  if (!notIncreasing.empty()) warnings.push_back("distances do not increase at " + RowList(notIncreasing));
+  if (!notIncreasing.empty()) warnings.push_back(texts::kDistancesNotIncreasing + RowList(notIncreasing));
 
   if (n > 0 && ValueAt(store.X, 0) != Extended()) {
-    warnings.push_back("first distance is not 0 (the method measures from distance 0)");
+    warnings.push_back(texts::kFirstDistanceNotZero);
   }
 
   bool firstHighest = n > 1, flat = true;
@@ -53,18 +56,16 @@ std::vector<std::string> ProfileWarnings(const ProfileStore& store, const std::v
     if (ValueAt(store.H, i) != ValueAt(store.H, 0)) flat = false;
   }
   if (firstHighest && !flat) {
-    warnings.push_back(
-        "starts at its highest point (the method takes the first node as the outlet: listed from the "
-        "source?)");
+    warnings.push_back(texts::kStartsAtHighestPoint);
   }
 
   const std::vector<int> distances = RowsShownOtherwise(texts, &NodeTexts::distance, rows, 1);
   if (!distances.empty()) {
-    warnings.push_back("distances not shown exactly by the grid (2 decimals) at " + RowList(distances));
+    warnings.push_back(texts::kDistancesShownOtherwise + RowList(distances));
   }
   const std::vector<int> elevations = RowsShownOtherwise(texts, &NodeTexts::elevation, rows, 2);
   if (!elevations.empty()) {
-    warnings.push_back("elevations not shown exactly by the grid (3 decimals) at " + RowList(elevations));
+    warnings.push_back(texts::kElevationsShownOtherwise + RowList(elevations));
   }
   return warnings;
 }
