@@ -1,7 +1,6 @@
 #include "cli/profile_warnings.h"
 
 #include "cli/calculator_texts.h"
-#include "core/decimal_value.h"
 
 namespace quelvar {
 namespace {
@@ -22,52 +21,28 @@ std::string RowList(const std::vector<int>& rows) {
   return text;
 }
 
-// The grid rows whose cell in `column` does not name the file's number exactly.
-std::vector<int> RowsShownOtherwise(const std::vector<NodeTexts>& texts, std::string NodeTexts::*fileText,
-                                    const CellTable& rows, int column) {
-  std::vector<int> found;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    const int row = static_cast<int>(i) + 1;
-    if (!SameDecimalValue(texts[i].*fileText, rows.Cell(column, row))) found.push_back(row);
+std::string WarningText(const ProfileWarning& warning) {
+  switch (warning.check) {
+    case ProfileCheck::kDistancesNotIncreasing:
+      return texts::kDistancesNotIncreasing + RowList(warning.rows);
+    case ProfileCheck::kFirstDistanceNotZero:
+      return texts::kFirstDistanceNotZero;
+    case ProfileCheck::kStartsAtHighestPoint:
+      return texts::kStartsAtHighestPoint;
+    case ProfileCheck::kDistancesShownOtherwise:
+      return texts::kDistancesShownOtherwise + RowList(warning.rows);
+    case ProfileCheck::kElevationsShownOtherwise:
+      return texts::kElevationsShownOtherwise + RowList(warning.rows);
   }
-  return found;
+  return {};
 }
 
 }  // namespace
 
-std::vector<std::string> ProfileWarnings(const ProfileStore& store, const std::vector<NodeTexts>& texts,
-                                         const CellTable& rows) {
-  std::vector<std::string> warnings;
-  const int n = store.NodeCount;
-
-  std::vector<int> notIncreasing;
-  for (int i = 1; i < n; ++i) {
-    if (ValueAt(store.X, i) <= ValueAt(store.X, i - 1)) notIncreasing.push_back(i + 1);
-  }
-  if (!notIncreasing.empty()) warnings.push_back(texts::kDistancesNotIncreasing + RowList(notIncreasing));
-
-  if (n > 0 && ValueAt(store.X, 0) != Extended()) {
-    warnings.push_back(texts::kFirstDistanceNotZero);
-  }
-
-  bool firstHighest = n > 1, flat = true;
-  for (int i = 1; i < n; ++i) {
-    if (ValueAt(store.H, i) > ValueAt(store.H, 0)) firstHighest = false;
-    if (ValueAt(store.H, i) != ValueAt(store.H, 0)) flat = false;
-  }
-  if (firstHighest && !flat) {
-    warnings.push_back(texts::kStartsAtHighestPoint);
-  }
-
-  const std::vector<int> distances = RowsShownOtherwise(texts, &NodeTexts::distance, rows, 1);
-  if (!distances.empty()) {
-    warnings.push_back(texts::kDistancesShownOtherwise + RowList(distances));
-  }
-  const std::vector<int> elevations = RowsShownOtherwise(texts, &NodeTexts::elevation, rows, 2);
-  if (!elevations.empty()) {
-    warnings.push_back(texts::kElevationsShownOtherwise + RowList(elevations));
-  }
-  return warnings;
+std::vector<std::string> WarningTexts(const std::vector<ProfileWarning>& warnings) {
+  std::vector<std::string> result;
+  for (const ProfileWarning& warning : warnings) result.push_back(WarningText(warning));
+  return result;
 }
 
 }  // namespace quelvar

@@ -6,12 +6,12 @@
 
 #include "cli/calculator_texts.h"
 #include "cli/csv.h"
-#include "cli/profile_slopes.h"
 #include "cli/profile_warnings.h"
 #include "cli/result_text.h"
 #include "core/length_and_slope.h"
 #include "core/node_file.h"
 #include "core/number_text.h"
+#include "core/profile_slopes.h"
 #include "core/row_table.h"
 
 namespace quelvar {
@@ -77,7 +77,7 @@ std::vector<std::string> RecordFields(const std::string& file, bool metres) {
           ResultToUtf8(result.slope),
           SlopeText(EndToEndSlope(store, metres)),
           tenEightyFive ? SlopeText(*tenEightyFive) : "",
-          Joined(ProfileWarnings(store, texts, rows)),
+          Joined(WarningTexts(CheckProfile(store, texts, rows))),
           ""};
 }
 
