@@ -4,7 +4,7 @@
 
 namespace quelvar {
 
-// Windows virtual key codes the grid acts on itself.
+// Windows virtual key codes the grid and the cell entry rules act on.
 namespace vk {
 inline constexpr std::uint16_t kBack = 8;
 inline constexpr std::uint16_t kTab = 9;
@@ -19,6 +19,10 @@ inline constexpr std::uint16_t kRight = 39;
 inline constexpr std::uint16_t kDown = 40;
 inline constexpr std::uint16_t kInsert = 45;
 inline constexpr std::uint16_t kDelete = 46;
+inline constexpr std::uint16_t kMainDigit0 = 48;  // the main keyboard's digit keys, 48 to 57
+inline constexpr std::uint16_t kMainDigit9 = 57;
+inline constexpr std::uint16_t kSeparator = 108;  // the keypad's separator and decimal point
+inline constexpr std::uint16_t kDecimal = 110;
 }  // namespace vk
 
 }  // namespace quelvar
