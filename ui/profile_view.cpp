@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plot/plot_axes.h"
+#include "plot/plot_extent.h"
 #include "ui/design_font.h"
 #include "ui/error_report.h"
 #include "ui/gb2312.h"
@@ -27,22 +29,12 @@ const QColor kBelowColour(0xff, 0x98, 0x00, 90);
 const QColor kAxisColour(0x55, 0x55, 0x55);
 const QColor kGridColour(0xdd, 0xdd, 0xdd);
 
-QString TickText(double value, double step) {
-  const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step))), 0, 6);
-  return QString::number(value, 'f', decimals);
-}
+QString TickText(double value, double step) { return QString::number(value, 'f', TickDecimals(step)); }
 
-// Maps profile coordinates onto the plot rectangle.
-struct Mapping {
-  QRectF plot;
-  AxisTicks x;
-  AxisTicks h;
-  QPointF operator()(double distance, double elevation) const {
-    return {plot.left() + (distance - x.first) / (x.last - x.first) * plot.width(),
-            plot.bottom() - (elevation - h.first) / (h.last - h.first) * plot.height()};
-  }
-  QPointF operator()(const PlotPoint& p) const { return (*this)(p.x, p.h); }
-};
+QPointF At(const PlotAxes& axes, double distance, double elevation) {
+  return {axes.X(distance), axes.Y(elevation)};
+}
+QPointF At(const PlotAxes& axes, const PlotPoint& p) { return At(axes, p.x, p.h); }
 
 }  // namespace
 
@@ -111,21 +103,7 @@ void ProfileView::Render(QPainter& painter, const QRect& area) const {
     return;
   }
 
-  // The extent of everything drawn: nodes, and the line from distance 0 when there is one.
-  double xMin = plot_.nodes.front().x, xMax = xMin, hMin = plot_.nodes.front().h, hMax = hMin;
-  for (const PlotPoint& p : plot_.nodes) {
-    xMin = std::min(xMin, p.x);
-    xMax = std::max(xMax, p.x);
-    hMin = std::min(hMin, p.h);
-    hMax = std::max(hMax, p.h);
-  }
-  if (plot_.line) {
-    xMin = std::min(xMin, 0.0);
-    for (const double x : {0.0, plot_.line->length}) {
-      hMin = std::min(hMin, plot_.line->At(x));
-      hMax = std::max(hMax, plot_.line->At(x));
-    }
-  }
+  const PlotExtent extent = *ExtentOf(plot_);
 
   const int top = area.top() + metrics.height() + 10;
   const int left = area.left() + metrics.horizontalAdvance(QStringLiteral("-00000.0")) + 14;
@@ -136,13 +114,12 @@ void ProfileView::Render(QPainter& painter, const QRect& area) const {
     return;
   }
   const QRectF plotRect(QPointF(left, top), QPointF(right, bottom));
-  const int xTickCount = std::max(2, static_cast<int>(plotRect.width() / 80));
-  const int hTickCount = std::max(2, static_cast<int>(plotRect.height() / 36));
-  const Mapping map{plotRect, NiceTicks(xMin, xMax, xTickCount), NiceTicks(hMin, hMax, hTickCount)};
+  const PlotAxes map =
+      MakePlotAxes(extent, {plotRect.left(), plotRect.top(), plotRect.width(), plotRect.height()}, 80, 36);
 
   // Grid lines and tick labels.
   for (const double x : map.x.values) {
-    const QPointF p = map(x, map.h.first);
+    const QPointF p = At(map, x, map.h.first);
     painter.setPen(kGridColour);
     painter.drawLine(QPointF(p.x(), plotRect.top()), QPointF(p.x(), plotRect.bottom()));
     painter.setPen(kAxisColour);
@@ -152,7 +129,7 @@ void ProfileView::Render(QPainter& painter, const QRect& area) const {
         text);
   }
   for (const double h : map.h.values) {
-    const QPointF p = map(map.x.first, h);
+    const QPointF p = At(map, map.x.first, h);
     painter.setPen(kGridColour);
     painter.drawLine(QPointF(plotRect.left(), p.y()), QPointF(plotRect.right(), p.y()));
     painter.setPen(kAxisColour);
@@ -174,17 +151,18 @@ void ProfileView::Render(QPainter& painter, const QRect& area) const {
   painter.setPen(Qt::NoPen);
   for (const ShadedArea& shaded : plot_.areas) {
     QPolygonF polygon;
-    for (const PlotPoint& p : shaded.outline) polygon << map(p);
+    for (const PlotPoint& p : shaded.outline) polygon << At(map, p);
     painter.setBrush(shaded.profileAbove ? kAboveColour : kBelowColour);
     painter.drawPolygon(polygon);
   }
   if (plot_.line) {
     QPen dashed(kLineColour, 1.6, Qt::DashLine);
     painter.setPen(dashed);
-    painter.drawLine(map(0, plot_.line->h0), map(plot_.line->length, plot_.line->At(plot_.line->length)));
+    painter.drawLine(At(map, 0, plot_.line->h0),
+                     At(map, plot_.line->length, plot_.line->At(plot_.line->length)));
   }
   QPolygonF profile;
-  for (const PlotPoint& p : plot_.nodes) profile << map(p);
+  for (const PlotPoint& p : plot_.nodes) profile << At(map, p);
   painter.setPen(QPen(kProfileColour, 2));
   painter.setBrush(Qt::NoBrush);
   painter.drawPolyline(profile);

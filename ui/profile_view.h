@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/profile_plot.h"
+#include "plot/profile_plot.h"
 
 class QContextMenuEvent;
 class QPainter;
