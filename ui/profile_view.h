@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "plot/profile_plot.h"
+#include "ui/paint/profile_paint.h"
 
 class QContextMenuEvent;
 class QPainter;
@@ -19,7 +20,8 @@ namespace quelvar {
 QRect ProfileViewArea(QSize client, QSize designed);
 
 // The loaded profile drawn as a line with markers, and after a calculation the mean-slope line with
-// the areas between it and the profile shaded (equal, when the profile starts at distance 0).
+// the areas between it and the profile shaded (equal, when the profile starts at distance 0). Its
+// context menu saves the picture.
 class ProfileView : public QWidget {
   Q_OBJECT
 
@@ -48,8 +50,7 @@ class ProfileView : public QWidget {
 
  private:
   struct Result {
-    QString length;
-    QString slope;
+    ProfileLabels::Result texts;
     double slopePerMille = 0;
     bool metres = false;
   };
