@@ -1,16 +1,9 @@
 #include "ui/profile_view.h"
 
 #include <QContextMenuEvent>
-#include <QFileDialog>
-#include <QImage>
-#include <QMenu>
 #include <QPainter>
-#include <QSvgGenerator>
 
 #include "ui/design_font.h"
-#include "ui/error_report.h"
-#include "ui/gb2312.h"
-#include "ui/window_texts.h"
 
 namespace quelvar {
 namespace {
@@ -41,7 +34,7 @@ QRect ProfileViewArea(QSize client, QSize designed) {
              : chosen.adjusted(kBandMarginSide, kBandMarginTop, -kBandMarginSide, -kBandMarginBottom);
 }
 
-ProfileView::ProfileView(QWidget* parent) : QWidget(parent) {
+ProfileView::ProfileView(QWidget* parent) : QWidget(parent), SaveDialog1(ChoosePictureFile) {
   setFont(WindowsFont(QString::fromUtf8("宋体"), kFontPixels));
   setAutoFillBackground(false);
 }
@@ -84,47 +77,6 @@ void ProfileView::Render(QPainter& painter, const QRect& area) const {
   PaintProfile(painter, area, plot_, labels, style);
 }
 
-bool ProfileView::SavePng(const QString& path) const {
-  const qreal scale = 2;  // sharp enough for a printed report
-  QImage image(size() * scale, QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(scale);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  Render(painter, rect());
-  painter.end();
-  return image.save(path, "PNG");
-}
-
-bool ProfileView::SaveSvg(const QString& path) const {
-  QSvgGenerator svg;
-  svg.setFileName(path);
-  svg.setSize(size());
-  svg.setViewBox(rect());
-  svg.setTitle(QStringLiteral("Quelvar"));
-  svg.setDescription(QString::fromUtf8(texts::kPictureDescription));
-  QPainter painter;
-  if (!painter.begin(&svg)) return false;
-  Render(painter, rect());
-  return painter.end();
-}
-
-void ProfileView::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu menu(this);
-  QAction* png = menu.addAction(QString::fromUtf8(texts::kSavePng));
-  QAction* svg = menu.addAction(QString::fromUtf8(texts::kSaveSvg));
-  png->setEnabled(!plot_.nodes.empty());
-  svg->setEnabled(!plot_.nodes.empty());
-  QAction* chosen = menu.exec(event->globalPos());
-  if (!chosen) return;
-  const bool asPng = chosen == png;
-  QFileDialog dialog(this, chosen->text());
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix(asPng ? QStringLiteral("png") : QStringLiteral("svg"));
-  dialog.setNameFilter(asPng ? QStringLiteral("PNG (*.png)") : QStringLiteral("SVG (*.svg)"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  const QString path = dialog.selectedFiles().first();
-  if (!(asPng ? SavePng(path) : SaveSvg(path)))
-    ReportError(ToGb2312(QString::fromUtf8(texts::kCannotWrite) + path));
-}
+void ProfileView::contextMenuEvent(QContextMenuEvent* event) { ShowExportMenu(*this, event->globalPos()); }
 
 }  // namespace quelvar

@@ -1,9 +1,7 @@
 #include <QDropEvent>
-#include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -89,21 +87,6 @@ class ProfileViewTest : public QObject {
 
     form_->Edit1->setText(folder_->filePath("missing.txt"));
     QVERIFY(form_->ProfileView1->Plot().nodes.empty());
-  }
-
-  void savesThePictureAsPngAndSvg() {
-    form_->resize(900, 560);
-    form_->Edit1->setText(Write("p.txt", "0 100\r\n1.5 101.75\r\n3.2 103.875\r\n"));
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    const QString png = folder_->filePath("profile.png"), svg = folder_->filePath("profile.svg");
-    QVERIFY(form_->ProfileView1->SavePng(png));
-    QVERIFY(form_->ProfileView1->SaveSvg(svg));
-    const QImage image(png);
-    QVERIFY(!image.isNull());
-    QCOMPARE(image.size(), form_->ProfileView1->size() * 2);
-    QSvgRenderer renderer(svg);
-    QVERIFY(renderer.isValid());
-    QVERIFY(!form_->ProfileView1->SavePng(folder_->filePath("no-such-folder/profile.png")));
   }
 
   void aFileDroppedOnTheWindowOpensAsIfBrowsedTo() {
