@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
+
+#include "tests/core/case_name.h"
 
 namespace quelvar {
 namespace {
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Ranges, RoundTicks,
                                            TicksCase{"metres", 0.0, 3805.0, 9, 0.0, 4000.0, 500.0},
                                            TicksCase{"small", 100.0, 100.3, 4, 100.0, 100.3, 0.1},
                                            TicksCase{"negative", -5.0, 3.0, 5, -6.0, 4.0, 2.0}),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+                         test::CaseName());
 
 TEST(NiceTicks, GiveAFlatRangeAnAxis) {
   const AxisTicks ticks = NiceTicks(100, 100, 5);
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, TickLabelDecimals,
                                            DecimalsCase{"halves", 0.5, 1}, DecimalsCase{"fifths", 0.2, 1},
                                            DecimalsCase{"hundredths", 0.01, 2},
                                            DecimalsCase{"at_most_six", 1e-9, 6}),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+                         test::CaseName());
 
 }  // namespace
 }  // namespace quelvar

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include "tests/core/case_name.h"
 
 namespace quelvar {
 namespace {
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, TickRoom,
                              // More room than the rectangle: still two ticks, one step over all.
                              TickRoomCase{"at_least_two_ticks", 1000, 1000, 50, 50},
                              TickRoomCase{"dense", 10, 5, 1, 1}),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+                         test::CaseName());
 
 TEST(VerticalExaggeration, ComparesBothScalesInMetres) {
   // 0 to 50 km over 500: 10 per km, 0.01 per metre; 10 to 60 m over 250: 5 per metre.

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
 #include <vector>
 
 #include "core/node_file.h"
+#include "tests/core/case_name.h"
 #include "tests/core/memory_grid.h"
 
 namespace quelvar {
@@ -41,7 +41,7 @@ TEST_P(EqualAreas, ForTheSlopeOfTheMethod) {
 INSTANTIATE_TEST_SUITE_P(DistanceUnits, EqualAreas,
                          ::testing::Values(EqualAreasCase{"km", false, 1.0},
                                            EqualAreasCase{"metres", true, 1000.0}),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+                         test::CaseName());
 
 TEST(ProfilePlot, SplitsTheAreasWhereTheProfileCrossesTheLine) {
   // A flat line at 100: the profile crosses it in the middle of each segment.
