@@ -64,14 +64,7 @@ void TForm1::Edit1Change() {
   if (FileNamePart(Edit1->text()).isEmpty()) jdxh->setEnabled(false);
 }
 
-void TForm1::ShowLoadedProfile() {
-  std::vector<PlotPoint> nodes;
-  for (std::size_t i = 0; i < static_cast<std::size_t>(NodeCount); ++i) {
-    nodes.push_back({ApproximateDouble(Profile.X[i].ToExtended().Bits()),
-                     ApproximateDouble(Profile.H[i].ToExtended().Bits())});
-  }
-  ProfileView1->SetProfile(std::move(nodes));
-}
+void TForm1::ShowLoadedProfile() { ProfileView1->SetProfile(PlotNodes(Profile)); }
 
 void TForm1::SpeedButton1Click() {
   const QString chosen = OpenDialog1(this);

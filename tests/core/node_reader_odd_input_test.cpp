@@ -11,6 +11,7 @@
 #include "core/failure.h"
 #include "core/node_file.h"
 #include "core/row_table.h"
+#include "tests/core/case_name.h"
 #include "tests/core/number_fixtures.h"
 #include "tests/core/temp_folder.h"
 
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "0 " + std::string(80, '9') + "\r\n",
                 {},
                 kInvalidNumericInput}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    test::CaseName());
 
 TEST(NodeReader, TakesAnOverLongRunWholeAndStoresNoPartOfIt) {
   ProfileStore store;
