@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "cli/calculator_texts.h"
 #include "cli/result_text.h"
 #include "core/full_precision_text.h"
 #include "core/length_and_slope.h"
@@ -21,16 +22,13 @@ void Row(std::ostream& out, const std::vector<std::string>& fields) {
 
 }  // namespace
 
-void PrintSheet(const std::string& file, bool metres, std::ostream& out) {
+void WriteSheet(const std::string& file, bool metres, std::ostream& out) {
   ProfileStore store;
   RowTable rows;
   LoadNodeFile(file, store, rows);
   const SlopeWorking w = WorkLengthAndSlope(store, metres);
 
-  out << "# quelvar-calc sheet of " << file << ": distances in " << (metres ? "m" : "km")
-      << ", elevations in m. X, H, DX as loaded and S, J as stored (6-byte reals), the rest extended;"
-         " each value in 21 significant digits of its binary value, rounded to nearest, trailing zeros"
-         " dropped (%.21Lg)\n";
+  out << "# " << calculator_texts::SheetNote(file, metres ? "m" : "km") << '\n';
   std::vector<std::string> header = {"i", "X[i]", "H[i]", "l[i]=DX[i]", "H[i-1]+H[i]", "(H[i-1]+H[i])*l[i]"};
   if (metres) header.push_back("(H[i-1]+H[i])*l[i]*0.001");
   header.push_back("S");

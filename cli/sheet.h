@@ -11,6 +11,6 @@ namespace quelvar {
 // then one NAME<TAB>VALUE row for each later value (L, 2*H0*L, ..., J) and the two result texts.
 // Every value is the one the computation holds, in FullPrecisionText. Throws the load's and the
 // computation's failures before anything is written.
-void PrintSheet(const std::string& file, bool metres, std::ostream& out);
+void WriteSheet(const std::string& file, bool metres, std::ostream& out);
 
 }  // namespace quelvar

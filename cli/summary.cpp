@@ -1,18 +1,17 @@
 #include "cli/summary.h"
 
 #include <algorithm>
-#include <exception>
-#include <filesystem>
 #include <optional>
+#include <vector>
 
+#include "cli/calculator_texts.h"
 #include "cli/csv.h"
-#include "cli/folder_files.h"
-#include "cli/profile_slopes.h"
 #include "cli/profile_warnings.h"
 #include "cli/result_text.h"
 #include "core/length_and_slope.h"
 #include "core/node_file.h"
 #include "core/number_text.h"
+#include "core/profile_slopes.h"
 #include "core/row_table.h"
 
 namespace quelvar {
@@ -20,7 +19,7 @@ namespace {
 
 constexpr std::size_t kColumns = 13;
 
-std::vector<std::string> Header(bool metres) {
+std::vector<std::string> HeaderFields(bool metres) {
   const std::string distance = metres ? " (m)" : " (km)";
   return {"file",
           "nodes",
@@ -45,12 +44,13 @@ std::string SlopeText(Extended slope) { return FormatFixed(slope, 0, 4); }
 
 std::string Joined(const std::vector<std::string>& texts) {
   std::string joined;
-  for (const std::string& text : texts) joined += (joined.empty() ? "" : "; ") + text;
+  for (const std::string& text : texts)
+    joined += (joined.empty() ? "" : calculator_texts::kWarningSeparator) + text;
   return joined;
 }
 
-// The record of a file that loads and computes; throws the failure of one that does not.
-std::vector<std::string> Summarise(const std::string& file, bool metres) {
+// The fields of a file that loads and computes; throws the failure of one that does not.
+std::vector<std::string> RecordFields(const std::string& file, bool metres) {
   ProfileStore store;
   RowTable rows;
   std::vector<NodeTexts> texts;
@@ -77,48 +77,23 @@ std::vector<std::string> Summarise(const std::string& file, bool metres) {
           ResultToUtf8(result.slope),
           SlopeText(EndToEndSlope(store, metres)),
           tenEightyFive ? SlopeText(*tenEightyFive) : "",
-          Joined(ProfileWarnings(store, texts, rows)),
+          Joined(WarningTexts(CheckProfile(store, texts, rows))),
           ""};
-}
-
-std::vector<std::string> FailureRecord(const std::string& file, const std::string& message) {
-  std::vector<std::string> record(kColumns);
-  record.front() = file;
-  record.back() = message;
-  return record;
 }
 
 }  // namespace
 
-int PrintSummary(const std::vector<std::string>& paths, bool metres, std::ostream& out, std::ostream& err) {
-  int status = 0;
-  const auto fail = [&](const std::string& file, const std::string& message) {
-    WriteCsvRecord(out, FailureRecord(file, message));
-    out.flush();
-    err << file << ": " << message << '\n';
-    status = 1;
-  };
-  WriteCsvRecord(out, Header(metres));
-  for (const std::string& path : paths) {
-    std::vector<std::string> files = {path};
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-      try {
-        files = FolderFiles(path);
-      } catch (const std::exception& failure) {
-        fail(path, failure.what());
-        continue;
-      }
-    }
-    for (const std::string& file : files) {
-      try {
-        WriteCsvRecord(out, Summarise(file, metres));
-      } catch (const std::exception& failure) {
-        fail(file, failure.what());
-      }
-    }
-  }
-  return status;
+void WriteSummaryHeader(bool metres, std::ostream& out) { WriteCsvRecord(out, HeaderFields(metres)); }
+
+void WriteSummaryRecord(const std::string& file, bool metres, std::ostream& out) {
+  WriteCsvRecord(out, RecordFields(file, metres));
+}
+
+void WriteSummaryFailure(const std::string& file, const std::string& message, std::ostream& out) {
+  std::vector<std::string> record(kColumns);
+  record.front() = file;
+  record.back() = message;
+  WriteCsvRecord(out, record);
 }
 
 }  // namespace quelvar

@@ -2,15 +2,21 @@
 
 #include <ostream>
 #include <string>
-#include <vector>
 
 namespace quelvar {
 
-// quelvar-calc --summary: one CSV record per node file, after a header record. `paths` are files
-// or folders (a folder stands for FolderFiles of it). Numbers are the grid's texts without their
-// leading blanks (distances 2 decimals, elevations 3), slopes in per mille with 4 decimals; the
-// length and slope texts as the calculator prints them. A file that fails has only its name and
-// its message, which also goes to `err`. Returns 0 when every file succeeded, 1 otherwise.
-int PrintSummary(const std::vector<std::string>& paths, bool metres, std::ostream& out, std::ostream& err);
+// quelvar-calc --summary: a header record, then one CSV record per node file. Numbers are the grid's
+// texts without their leading blanks (distances 2 decimals, elevations 3), slopes in per mille with
+// 4 decimals; the length and slope texts as the calculator prints them.
+
+// The header record naming the columns, distances in m or km.
+void WriteSummaryHeader(bool metres, std::ostream& out);
+
+// The record of one node file; throws the load's and the computation's failures before anything
+// is written.
+void WriteSummaryRecord(const std::string& file, bool metres, std::ostream& out);
+
+// The record of a file that failed: only its name and, in the last column, the message.
+void WriteSummaryFailure(const std::string& file, const std::string& message, std::ostream& out);
 
 }  // namespace quelvar

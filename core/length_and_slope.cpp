@@ -15,8 +15,8 @@ std::string Cut(std::string text) {
   return text;
 }
 
-// The one implementation: `onSegment` sees each step of the running sum; the result alone keeps no
-// list, so the window's calculation allocates nothing.
+// The computation behind ComputeLengthAndSlope and WorkLengthAndSlope: `onSegment` sees each step of
+// the running sum; only the working keeps the steps.
 template <class OnSegment>
 void Work(const ProfileStore& store, bool unitIsMetres, SlopeWorking& w, OnSegment onSegment) {
   w.thousandth = Extended::FromInt(1) / Extended::FromInt(1000);  // nearest to 0.001

@@ -30,7 +30,7 @@ struct SlopeSegment {
   Real48 sum;        // S after the step, as stored
 };
 
-// Every value ComputeLengthAndSlope forms, in its order, for a reviewer to check by hand.
+// Every value ComputeLengthAndSlope forms, in its order, so that each step can be checked by hand.
 // Metres: numerator = (S - L * (H[0] * 2) * 0.001) * 1 000 000; kilometres: S - L * (H[0] * 2).
 struct SlopeWorking {
   Extended thousandth;                 // the factor 0.001 as held

@@ -36,21 +36,22 @@ class TForm1 : public QWidget {
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
-  QLabel* Label1;
-  StringGridWidget* jdxh;
-  QLabel* Label6;
-  QLineEdit* Edit1;
-  QPushButton* Button3;
-  QLabel* Label5;
-  QComboBox* ComboBox1;
-  QFrame* Bevel1;
-  QLabel* Label3;
-  QLabel* Label4;
-  QLineEdit* Edit2;
-  QLabel* Label2;
-  QLineEdit* Edit3;
-  QPushButton* Button1;
-  QPushButton* Button2;
+  // The designed controls keep their designed names; README.md maps each to its handler.
+  QLabel* Label1;          // caption above the grid: 汇流河槽纵断面节点数据
+  StringGridWidget* jdxh;  // the node grid: 序号, distance X, elevation H; the file's editor
+  QLabel* Label6;          // caption of the file name box: 数据文件名：
+  QLineEdit* Edit1;        // file name box: loads the file its text names (Edit1Change)
+  QPushButton* Button3;    // browse button 浏览查找: picks the file (SpeedButton1Click)
+  QLabel* Label5;          // caption of the unit box: 河长的单位
+  QComboBox* ComboBox1;    // distance unit box: 公里 or 米 (UnitIsMetres)
+  QFrame* Bevel1;          // frame around the results
+  QLabel* Label3;          // caption of the results frame: 计算成果
+  QLabel* Label4;          // caption of the length box: 河长
+  QLineEdit* Edit2;        // length box, read-only: the channel length in km
+  QLabel* Label2;          // caption of the slope box: 比降
+  QLineEdit* Edit3;        // slope box, read-only: the mean slope in per mille
+  QPushButton* Button1;    // calculate button 计算: computes length and slope (Button1Click)
+  QPushButton* Button2;    // exit button 退出: closes the window (Button2Click)
   // Beyond the designed area, shown once the window is enlarged: the profile as a drawing.
   ProfileView* ProfileView1;
   // The browse button's file dialog: the chosen file's full name, or "" when cancelled. Tests put

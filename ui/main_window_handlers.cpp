@@ -65,9 +65,9 @@ void TForm1::Edit1Change() {
 
 void TForm1::ShowLoadedProfile() {
   std::vector<PlotPoint> nodes;
-  for (std::size_t i = 0; i < static_cast<std::size_t>(NodeCount); ++i) {
-    nodes.push_back({ApproximateDouble(Profile.X[i].ToExtended().Bits()),
-                     ApproximateDouble(Profile.H[i].ToExtended().Bits())});
+  for (int i = 0; i < NodeCount; ++i) {
+    nodes.push_back(
+        {ApproximateDouble(ValueAt(Profile.X, i).Bits()), ApproximateDouble(ValueAt(Profile.H, i).Bits())});
   }
   ProfileView1->SetProfile(std::move(nodes));
 }

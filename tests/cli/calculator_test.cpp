@@ -1,72 +1,85 @@
-// Runs the real quelvar-calc binary, as a script would.
-#include "tests/cli/calculator_run.h"
+// The calculator run in-process: each file processed in turn, failures reported and the rest still
+// processed, the exit status, the usage.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/calculator_texts.h"
+#include "tests/cli/calculator_fixture.h"
 
 namespace quelvar {
 namespace {
 
 using test::Outcome;
 
-class Calculator : public test::CalculatorRun {
+const std::string kUsage = calculator_texts::kUsage;
+const std::string kResultKm = "\t 3.200(km)\t1.1902(\xE2\x80\xB0)\n";
+
+struct RunCase {
+  const char* name;
+  std::vector<std::string> args;
+  int status;
+  std::string out;
+  std::string err;
+};
+
+void PrintTo(const RunCase& c, std::ostream* os) {
+  *os << c.name << ": quelvar-calc " << test::Joined(c.args);
+}
+
+class Runs : public test::CalculatorTest, public ::testing::WithParamInterface<RunCase> {
  protected:
-  Calculator() {
-    folder_.Write("km.txt", "0 100\r\n1.5 101.75\r\n3.2 103.875\r\n");
-    folder_.Write("m.txt", "0 100\n1500 101.75\n3200 103.875\n");
+  Runs() {
+    WriteExampleProfiles();
     folder_.Write("one.txt", "0 100\r\n");
     folder_.Write("empty.txt", "");
     folder_.Write("bad.txt", "0 100\r\n1,5 101\r\n");
+    folder_.Write("zero-length.txt", "0 100\n1 110\n0 120\n");
   }
 };
 
-TEST_F(Calculator, PrintsTheResultTextsOfEachFileInUtf8) {
-  const Outcome run = Calc("km.txt km.txt");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "km.txt\t 3.200(km)\t1.1902(\xE2\x80\xB0)\nkm.txt\t 3.200(km)\t1.1902(\xE2\x80\xB0)\n");
-  EXPECT_EQ(run.err, "");
-  EXPECT_EQ(Calc("m.txt --unit m").out,
-            "m.txt\t 3.200(km)\t1.1902(\xE2\x80\xB0)\n");  // one unit for all files
-  EXPECT_EQ(Calc("--unit=m m.txt").out, "m.txt\t 3.200(km)\t1.1902(\xE2\x80\xB0)\n");
-  EXPECT_EQ(Calc("--unit km m.txt").out, "m.txt\t3200.000(km)\t0.0012(\xE2\x80\xB0)\n");
+TEST_P(Runs, GiveTheirOutputErrorsAndStatus) {
+  const RunCase& c = GetParam();
+  const Outcome run = Calc(c.args);
+  EXPECT_EQ(run.status, c.status);
+  EXPECT_EQ(run.out, c.out);
+  EXPECT_EQ(run.err, c.err);
 }
 
-TEST_F(Calculator, ReportsFailingFilesAndGoesOn) {
-  const Outcome run = Calc("bad.txt km.txt missing.txt one.txt empty.txt nowhere/km.txt");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, "km.txt\t 3.200(km)\t1.1902(\xE2\x80\xB0)\n");
-  EXPECT_EQ(run.err,
-            "bad.txt: Invalid numeric input\n"
-            "missing.txt: File not found\n"
-            "one.txt: A profile needs at least two nodes\n"
-            "empty.txt: A profile needs at least two nodes\n"
-            "nowhere/km.txt: Invalid filename\n");
-}
-
-TEST_F(Calculator, ListsTheNodesAsTheGridShowsThem) {
-  const Outcome run = Calc("--nodes km.txt one.txt empty.txt bad.txt");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out,
-            "1\t    0.00\t 100.000\n2\t    1.50\t 101.750\n3\t    3.20\t 103.875\n"
-            "1\t    0.00\t 100.000\n");
-  EXPECT_EQ(run.err, "bad.txt: Invalid numeric input\n");
-}
-
-TEST_F(Calculator, ExplainsItselfAndRefusesBadArguments) {
-  const Outcome help = Calc("--help");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("Usage: quelvar-calc", 0), 0u);
-  for (const char* bad : {"", "--unit", "--unit ft km.txt", "--verbose km.txt", "--unit= km.txt", "--sheet",
-                          "--summary", "--sheet km.txt km.txt", "--sheet --summary km.txt",
-                          "--nodes --sheet km.txt", "--summary km.txt --nodes"}) {
-    const Outcome run = Calc(bad);
-    EXPECT_EQ(run.status, 2) << bad;
-    EXPECT_EQ(run.out, "") << bad;
-    EXPECT_EQ(run.err.rfind("quelvar-calc: ", 0), 0u) << bad;
-    EXPECT_NE(run.err.find("Usage:"), std::string::npos) << bad;
-  }
-  EXPECT_EQ(Calc("-- --unit").err, "--unit: File not found\n");  // after --, every argument is a file
-  EXPECT_EQ(Calc("--nodes km.txt --nodes").status, 0);           // a mode given twice is still one mode
-  const std::string exclusive = Calc("--summary --nodes km.txt").err;
-  EXPECT_EQ(exclusive.rfind("quelvar-calc: --nodes, --sheet and --summary exclude each other\n", 0), 0u);
-}
+using V = std::vector<std::string>;
+INSTANTIATE_TEST_SUITE_P(
+    Calculator, Runs,
+    ::testing::Values(RunCase{"result_texts_of_each_file_in_utf8", V{"km.txt", "km.txt"}, 0,
+                              "km.txt" + kResultKm + "km.txt" + kResultKm, ""},
+                      RunCase{"one_unit_for_all_files", V{"m.txt", "--unit", "m"}, 0, "m.txt" + kResultKm,
+                              ""},
+                      RunCase{"metres_read_as_kilometres", V{"--unit", "km", "m.txt"}, 0,
+                              "m.txt\t3200.000(km)\t0.0012(\xE2\x80\xB0)\n", ""},
+                      RunCase{"failing_files_reported_and_the_others_processed",
+                              V{"bad.txt", "km.txt", "missing.txt", "one.txt", "empty.txt", "nowhere/km.txt",
+                                "zero-length.txt", "."},
+                              1, "km.txt" + kResultKm,
+                              "bad.txt: Invalid numeric input\n"
+                              "missing.txt: File not found\n"
+                              "one.txt: A profile needs at least two nodes\n"
+                              "empty.txt: A profile needs at least two nodes\n"
+                              "nowhere/km.txt: Invalid filename\n"
+                              "zero-length.txt: Floating point division by zero\n"
+                              ".: File access denied\n"},
+                      RunCase{"nodes_as_the_grid_shows_them_any_number",
+                              V{"--nodes", "km.txt", "one.txt", "empty.txt", "bad.txt"}, 1,
+                              "1\t    0.00\t 100.000\n2\t    1.50\t 101.750\n3\t    3.20\t 103.875\n"
+                              "1\t    0.00\t 100.000\n",
+                              "bad.txt: Invalid numeric input\n"},
+                      RunCase{"nodes_need_no_computation", V{"--nodes", "zero-length.txt"}, 0,
+                              "1\t    0.00\t 100.000\n2\t    1.00\t 110.000\n3\t    0.00\t 120.000\n", ""},
+                      RunCase{"help_on_standard_output", V{"km.txt", "--help"}, 0, kUsage, ""},
+                      RunCase{"bad_arguments_process_no_file", V{"km.txt", "--unit", "ft"}, 2, "",
+                              "quelvar-calc: unknown unit 'ft' (km or m)\n\n" + kUsage},
+                      RunCase{"no_arguments", V{}, 2, "", "quelvar-calc: no node file given\n\n" + kUsage},
+                      RunCase{"after_double_dash_an_option_is_a_file", V{"--", "--unit"}, 1, "",
+                              "--unit: File not found\n"}),
+    test::CaseName());
 
 }  // namespace
 }  // namespace quelvar

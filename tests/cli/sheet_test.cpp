@@ -1,7 +1,7 @@
 // quelvar-calc --sheet: the computation laid out for checking by hand.
 #include <string>
 
-#include "tests/cli/calculator_run.h"
+#include "tests/cli/calculator_fixture.h"
 
 namespace quelvar {
 namespace {
@@ -13,19 +13,19 @@ const std::string kValuesLine =
     "in 21 "
     "significant digits of its binary value, rounded to nearest, trailing zeros dropped (%.21Lg)\n";
 
-class Sheet : public test::CalculatorRun {
+class Sheet : public test::CalculatorTest {
  protected:
   Sheet() {
-    folder_.Write("km.txt", "0 100\r\n1.5 101.75\r\n3.2 103.875\r\n");
-    folder_.Write("m.txt", "0 100\n1500 101.75\n3200 103.875\n");
+    WriteExampleProfiles();
     folder_.Write("flat.txt", "0 100\n1.5 100\n3.2 100\n");
     folder_.Write("zero-length.txt", "0 100\n1 110\n0 120\n");
+    folder_.Write("bad.txt", "0 100\n1.5 101.75\n3,2 103.875\n");
   }
 };
 
 // The values were checked against exact rational arithmetic rounded as the two formats round.
 TEST_F(Sheet, LaysOutEverySegmentAndTheQuotientInKilometres) {
-  const Outcome run = Calc("--sheet km.txt");
+  const Outcome run = Calc({"--sheet", "km.txt"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(
@@ -46,7 +46,7 @@ TEST_F(Sheet, LaysOutEverySegmentAndTheQuotientInKilometres) {
 }
 
 TEST_F(Sheet, AppliesTheFactorOfAThousandthAsTheComputationDoesInMetres) {
-  const Outcome run = Calc("--unit m --sheet m.txt");
+  const Outcome run = Calc({"--unit", "m", "--sheet", "m.txt"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
             "# quelvar-calc sheet of m.txt: distances in m" + kValuesLine +
@@ -68,7 +68,7 @@ TEST_F(Sheet, AppliesTheFactorOfAThousandthAsTheComputationDoesInMetres) {
 }
 
 TEST_F(Sheet, ShowsTheResidueBehindANegativeZeroSlope) {
-  const std::string out = Calc("--sheet flat.txt").out;
+  const std::string out = Calc({"--sheet", "flat.txt"}).out;
   EXPECT_NE(
       out.find(
           "\n2\t3.20000000000072759576\t100\t1.70000000000072759576\t200\t340.000000000145519152\t640\n"),
@@ -80,8 +80,9 @@ TEST_F(Sheet, ShowsTheResidueBehindANegativeZeroSlope) {
 
 TEST_F(Sheet, WritesNothingForAFileThatFails) {
   for (const auto& [file, message] : {std::pair{"zero-length.txt", "Floating point division by zero"},
+                                      std::pair{"bad.txt", "Invalid numeric input"},  // nodes 0 and 1 loaded
                                       std::pair{"missing.txt", "File not found"}}) {
-    const Outcome run = Calc(std::string("--sheet ") + file);
+    const Outcome run = Calc({"--sheet", file});
     EXPECT_EQ(run.status, 1) << file;
     EXPECT_EQ(run.out, "") << file;
     EXPECT_EQ(run.err, std::string(file) + ": " + message + "\n");

@@ -1,7 +1,9 @@
 // quelvar-calc --summary: one CSV record per profile, with what the method would take amiss.
+#include <filesystem>
+#include <ostream>
 #include <string>
 
-#include "tests/cli/calculator_run.h"
+#include "tests/cli/calculator_fixture.h"
 
 namespace quelvar {
 namespace {
@@ -20,12 +22,14 @@ struct SummaryCase {
   std::string record;  // after "p.txt,"
 };
 
-class SummaryCases : public test::CalculatorRun, public ::testing::WithParamInterface<SummaryCase> {};
+void PrintTo(const SummaryCase& c, std::ostream* os) { *os << c.name; }
+
+class SummaryCases : public test::CalculatorTest, public ::testing::WithParamInterface<SummaryCase> {};
 
 TEST_P(SummaryCases, SummarisesTheProfile) {
   const SummaryCase& c = GetParam();
   folder_.Write("p.txt", c.content);
-  const Outcome run = Calc(std::string("--unit ") + c.unit + " --summary p.txt");
+  const Outcome run = Calc({"--unit", c.unit, "--summary", "p.txt"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   const std::string header = std::string(c.unit) == "m"
@@ -68,9 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
             "4,0.00,2.13,100.002,100.002,103.123, 2.125(km),2.1000(" + kPerMille +
                 "),1.4691,1.1372,\"distances not shown exactly by the grid (2 decimals) at rows 2, 4; "
                 "elevations not shown exactly by the grid (3 decimals) at rows 1, 4\","}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    test::CaseName());
 
-class Summary : public test::CalculatorRun {};
+class Summary : public test::CalculatorTest {};
 
 TEST_F(Summary, QuotesFileNamesThatNeedIt) {
   const std::string profile = "0 100\n1 110\n";
@@ -78,8 +82,7 @@ TEST_F(Summary, QuotesFileNamesThatNeedIt) {
        {std::string("a,b.txt"), std::string("say \"hi\".txt"), std::string("two\nlines.txt")}) {
     folder_.Write(name, profile);
   }
-  const Outcome run = Calc("--summary " + Quoted("a,b.txt") + " " + Quoted("say \"hi\".txt") + " " +
-                           Quoted("two\nlines.txt"));
+  const Outcome run = Calc({"--summary", "a,b.txt", "say \"hi\".txt", "two\nlines.txt"});
   EXPECT_EQ(run.status, 0);
   const std::string rest =
       ",2,0.00,1.00,100.000,100.000,110.000, 1.000(km),10.0000(" + kPerMille + "),10.0000,10.0000,,\r\n";
@@ -93,7 +96,7 @@ TEST_F(Summary, TakesTheFilesOfAFolderByNameButNotItsSubFolders) {
   folder_.Write("reach/a.txt", "0 100\n1 120\n");
   folder_.Write("reach/deeper/c.txt", "0 100\n1 130\n");
   folder_.Write("single.txt", "0 100\n1 140\n");
-  const Outcome run = Calc("--summary reach/ single.txt reach");
+  const Outcome run = Calc({"--summary", "reach/", "single.txt", "reach"});
   EXPECT_EQ(run.status, 0);
   const auto record = [&](const std::string& file, const std::string& h, const std::string& slope) {
     return file + ",2,0.00,1.00,100.000,100.000," + h + ", 1.000(km)," + slope + "(" + kPerMille + ")," +
@@ -104,14 +107,14 @@ TEST_F(Summary, TakesTheFilesOfAFolderByNameButNotItsSubFolders) {
                 record("reach/b.txt", "110.000", "10.0000") + record("single.txt", "140.000", "40.0000") +
                 record("reach/a.txt", "120.000", "20.0000") + record("reach/b.txt", "110.000", "10.0000"));
   std::filesystem::create_directory(folder_.Path("empty"));
-  EXPECT_EQ(Calc("--summary empty").out, kKmHeader);
+  EXPECT_EQ(Calc({"--summary", "empty"}).out, kKmHeader);
 }
 
 TEST_F(Summary, GivesAFailingFileItsMessageAndGoesOn) {
   folder_.Write("bad.txt", "0 100\n1,5 101\n");
   folder_.Write("one.txt", "0 100\n");
   folder_.Write("good.txt", "0 100\n1 110\n");
-  const Outcome run = Calc("--summary bad.txt missing.txt one.txt good.txt");
+  const Outcome run = Calc({"--summary", "bad.txt", "missing.txt", "one.txt", "good.txt"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, kKmHeader +
                          "bad.txt,,,,,,,,,,,,Invalid numeric input\r\n"

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <random>
 
+#include "tests/core/case_name.h"
 #include "tests/core/number_fixtures.h"
 
 namespace quelvar {
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"smallest_subnormal", Bits(1, 0), "3.64519953188247460253e-4951"},
         TextCase{"zero", Extended(), "0"}, TextCase{"negative_zero", -Extended(), "-0"},
         TextCase{"infinity", -Extended::Infinity(), "-inf"}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    test::CaseName());
 
 #ifdef QUELVAR_HAVE_X87
 // The C library's own conversion of the x87 value is the independent reference.

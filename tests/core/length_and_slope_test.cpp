@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/failure.h"
+#include "core/node_file.h"
+#include "core/row_table.h"
+#include "tests/core/case_name.h"
 #include "tests/core/number_fixtures.h"
 
 namespace quelvar {
@@ -15,15 +19,13 @@ using test::FailureOf;
 using test::Stored;
 using Nodes = std::vector<std::pair<const char*, const char*>>;
 
-// The store as a load of these nodes leaves it.
+// The store as the node file reader leaves it after reading these nodes.
 ProfileStore Profile(const Nodes& nodes) {
+  std::string content;
+  for (const auto& [distance, elevation] : nodes) content += std::string(distance) + " " + elevation + "\r\n";
   ProfileStore store;
-  for (std::size_t i = 0; i < nodes.size(); ++i) {
-    store.X[i] = Stored(nodes[i].first);
-    store.H[i] = Stored(nodes[i].second);
-    if (i > 0) store.DX[i] = Store(store.X[i].ToExtended() - store.X[i - 1].ToExtended());
-  }
-  store.NodeCount = static_cast<std::int32_t>(nodes.size());
+  NoRowTexts rows;
+  LoadNodeText(content, store, rows);
   return store;
 }
 
@@ -105,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   " 0.000(km)",
                   "99999999999948619800(\xA1\xEB)"}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    test::CaseName());
 
 TEST(LengthAndSlope, UsesOnlyTheFirstNodeCountNodes) {
   ProfileStore store = Profile({{"0", "100"}, {"1", "110"}, {"3", "130"}, {"5", "900"}});

@@ -11,6 +11,7 @@
 #include "core/failure.h"
 #include "core/node_file.h"
 #include "core/row_table.h"
+#include "tests/core/case_name.h"
 #include "tests/core/number_fixtures.h"
 #include "tests/core/temp_folder.h"
 
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "0.135 100.0015\r\n0.155 -0.0004\r\n",
                  {{"    0.13", " 100.002"}, {"    0.15", "  -0.000"}},
                  nullptr}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     EndOfFile, ReadCases,
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kInvalidNumericInput},
         ReadCase{
             "last_elevation_missing", "0 100\r\n5\r\n", {{"    0.00", " 100.000"}}, kInvalidNumericInput}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    test::CaseName());
 
 const std::string kSixtyFourZeros(64, '0');
 INSTANTIATE_TEST_SUITE_P(
@@ -142,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"exponent_beyond_the_format", "0 1e5000\r\n", {}, kFloatingPointOverflow},
         ReadCase{"exponent_to_infinity", "1e6000 0\r\n", {}, kFloatingPointOverflow},
         ReadCase{"exponent_to_zero", "1e-6000 0\r\n", {{"    0.00", "   0.000"}}, nullptr}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    test::CaseName());
 
 TEST(NodeReader, StoresMalformedNumbersAsFarAsReadAndConsumesTheLine) {
   ProfileStore store;

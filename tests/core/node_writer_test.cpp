@@ -9,6 +9,7 @@
 #include "core/file_errors.h"
 #include "core/node_file.h"
 #include "core/row_table.h"
+#include "tests/core/case_name.h"
 #include "tests/core/number_fixtures.h"
 #include "tests/core/temp_folder.h"
 
@@ -19,6 +20,7 @@ using test::FailureOf;
 using test::ReadBytes;
 
 struct TrimCase {
+  const char* name;
   const char* text;
   const char* trimmed;
 };
@@ -29,13 +31,18 @@ TEST_P(TrimTrailingZerosCases, KeepsOneCharacterAfterTheLastSignificantOne) {
   EXPECT_EQ(TrimTrailingZeros(GetParam().text), GetParam().trimmed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, TrimTrailingZerosCases,
-                         ::testing::Values(TrimCase{"  100.00", "  100.0"}, TrimCase{" 100.000", " 100.0"},
-                                           TrimCase{"0.000", "0.0"}, TrimCase{"3.10500", "3.1050"},
-                                           TrimCase{"-0.500", "-0.50"}, TrimCase{"   12.50", "   12.50"},
-                                           TrimCase{" 100.250", " 100.250"}, TrimCase{"12.5", "12.5"},
-                                           TrimCase{"7", "7"}, TrimCase{"120", "120"}, TrimCase{"", ""},
-                                           TrimCase{"1.5  ", "1.5 "}, TrimCase{".000", ".0"}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TrimTrailingZerosCases,
+    ::testing::Values(
+        TrimCase{"two_zeros_after_the_point", "  100.00", "  100.0"},
+        TrimCase{"three_zeros_after_the_point", " 100.000", " 100.0"}, TrimCase{"zero", "0.000", "0.0"},
+        TrimCase{"zeros_after_the_last_digit", "3.10500", "3.1050"}, TrimCase{"negative", "-0.500", "-0.50"},
+        TrimCase{"one_zero_after_the_last_digit_stays", "   12.50", "   12.50"},
+        TrimCase{"three_decimals_one_zero_stays", " 100.250", " 100.250"},
+        TrimCase{"no_trailing_zero", "12.5", "12.5"}, TrimCase{"single_digit", "7", "7"},
+        TrimCase{"zeros_without_a_point_stay", "120", "120"}, TrimCase{"empty", "", ""},
+        TrimCase{"trailing_blanks", "1.5  ", "1.5 "}, TrimCase{"no_integer_digits", ".000", ".0"}),
+    test::CaseName());
 
 RowTable Rows(const std::vector<std::pair<std::string, std::string>>& texts) {
   RowTable rows;
@@ -112,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"line_end", "1", "110\r\n5", "Row 2: the elevation is not a number"},
                       RefusedCase{"too_long", "1", std::string(65, '1'), "Row 2: the elevation is too long"},
                       RefusedCase{"too_large", "1e39", "110", "Row 2: the distance is too large"}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    test::CaseName());
 
 TEST_F(NodeWriter, AcceptsEveryNumberTheReaderTakes) {
   const std::string path = folder_.Path("profile.txt");
@@ -185,6 +192,7 @@ TEST_F(NodeWriter, CreatesAMissingFileWithTheUsualPermissions) {
 }
 
 struct ErrorCase {
+  const char* name;
   int error;
   const char* message;
 };
@@ -195,15 +203,18 @@ TEST_P(FileErrorMessages, MapSystemErrorsOntoTheProgramsMessages) {
   EXPECT_EQ(FileErrorMessage(GetParam().error, "/tmp/profile.txt"), GetParam().message);
 }
 
+// Named after the errno constants.
 INSTANTIATE_TEST_SUITE_P(
     Errors, FileErrorMessages,
-    ::testing::Values(ErrorCase{ENOENT, "File not found"}, ErrorCase{ENOTDIR, "Invalid filename"},
-                      ErrorCase{EMFILE, "Too many open files"}, ErrorCase{ENFILE, "Too many open files"},
-                      ErrorCase{EACCES, "File access denied"}, ErrorCase{EPERM, "File access denied"},
-                      ErrorCase{EROFS, "File access denied"}, ErrorCase{EISDIR, "File access denied"},
-                      ErrorCase{ENOSPC, "I/O error 112"}, ErrorCase{EDQUOT, "I/O error 112"},
-                      ErrorCase{EBUSY, "I/O error 32"}, ErrorCase{EIO, "I/O error 1117"},
-                      ErrorCase{EXDEV, "I/O error 10018"}));
+    ::testing::Values(
+        ErrorCase{"ENOENT", ENOENT, "File not found"}, ErrorCase{"ENOTDIR", ENOTDIR, "Invalid filename"},
+        ErrorCase{"EMFILE", EMFILE, "Too many open files"},
+        ErrorCase{"ENFILE", ENFILE, "Too many open files"}, ErrorCase{"EACCES", EACCES, "File access denied"},
+        ErrorCase{"EPERM", EPERM, "File access denied"}, ErrorCase{"EROFS", EROFS, "File access denied"},
+        ErrorCase{"EISDIR", EISDIR, "File access denied"}, ErrorCase{"ENOSPC", ENOSPC, "I/O error 112"},
+        ErrorCase{"EDQUOT", EDQUOT, "I/O error 112"}, ErrorCase{"EBUSY", EBUSY, "I/O error 32"},
+        ErrorCase{"EIO", EIO, "I/O error 1117"}, ErrorCase{"EXDEV", EXDEV, "I/O error 10018"}),
+    test::CaseName());
 
 TEST(FileErrorMessage, TellsAMissingFolderFromAMissingFile) {
   EXPECT_EQ(FileErrorMessage(ENOENT, "/no-such-folder-here/profile.txt"), "Invalid filename");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/failure.h"
+#include "tests/core/case_name.h"
 #include "tests/core/number_fixtures.h"
 
 namespace quelvar {
@@ -55,16 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Real48Rounding,
     ::testing::Values(
         RoundingCase{"exact", 0x8000000001000000ULL, 0x8000000001000000ULL, 16383},
-        RoundingCase{"below half", 0x80000000017FFFFFULL, 0x8000000001000000ULL, 16383},
-        RoundingCase{"tie rounds away", 0x8000000000800000ULL, 0x8000000001000000ULL, 16383},
-        RoundingCase{"tie from odd rounds away", 0x8000000001800000ULL, 0x8000000002000000ULL, 16383},
-        RoundingCase{"above half", 0x8000000000800001ULL, 0x8000000001000000ULL, 16383},
-        RoundingCase{"carry into the exponent", 0xFFFFFFFFFF800000ULL, 0x8000000000000000ULL, 16384}),
-    [](const auto& testInfo) {
-      std::string name = testInfo.param.name;
-      for (char& ch : name) ch = ch == ' ' ? '_' : ch;
-      return name;
-    });
+        RoundingCase{"below_half", 0x80000000017FFFFFULL, 0x8000000001000000ULL, 16383},
+        RoundingCase{"tie_rounds_away", 0x8000000000800000ULL, 0x8000000001000000ULL, 16383},
+        RoundingCase{"tie_from_odd_rounds_away", 0x8000000001800000ULL, 0x8000000002000000ULL, 16383},
+        RoundingCase{"above_half", 0x8000000000800001ULL, 0x8000000001000000ULL, 16383},
+        RoundingCase{"carry_into_the_exponent", 0xFFFFFFFFFF800000ULL, 0x8000000000000000ULL, 16384}),
+    test::CaseName());
 
 TEST(Real48, KeepsMagnitudesFromTwoToTheMinus128ToBelowTwoToThe127) {
   EXPECT_EQ(Real48::FromExtended(Bits(0x8000000000000000ULL, 16383 - 128)).Bytes()[0], 1);

@@ -1,4 +1,4 @@
-#include "cli/profile_slopes.h"
+#include "core/profile_slopes.h"
 
 namespace quelvar {
 namespace {

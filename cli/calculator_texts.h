@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+
+// Every message of the calculator: the usage, the argument problems, the sheet's note and the
+// summary's warnings. The column names of the sheet and the summary stand with their layout (sheet.cpp,
+// summary.cpp);
+// the failures of loading and computing are the core's (core/failure.h), printed unchanged.
+namespace quelvar::calculator_texts {
+
+inline constexpr const char* kProgram = "quelvar-calc";
+
+inline constexpr const char* kUsage =
+    "Usage: quelvar-calc [--unit km|m] FILE...\n"
+    "       quelvar-calc --nodes FILE...\n"
+    "       quelvar-calc [--unit km|m] --sheet FILE\n"
+    "       quelvar-calc [--unit km|m] --summary FILE|FOLDER...\n"
+    "\n"
+    "Reads each node file (one node per line: distance, then elevation in metres) exactly as the\n"
+    "Quelvar window does and prints, for each file that loads:\n"
+    "  FILE<TAB>LENGTH<TAB>SLOPE    the channel length and the area-weighted mean slope, exactly as\n"
+    "                               the window shows them, e.g. \" 3.200(km)\" and \"1.1902(\xE2\x80\xB0)\"\n"
+    "  with --nodes, one line per node: ROW<TAB>DISTANCE<TAB>ELEVATION as the window's grid shows them.\n"
+    "A file that fails is reported on standard error as FILE: MESSAGE; the others are still processed.\n"
+    "\n"
+    "--sheet FILE prints the computation of one file for checking by hand, as tab-separated values:\n"
+    "a '#' line saying what the values are, a row naming the columns, then node 0 and one row per\n"
+    "segment i (X, H, the step DX[i], H[i-1]+H[i], their product, in metres the product times 0.001,\n"
+    "and the running sum S as stored), then L, 2*H0*L, the numerator, L*L, J and the two result texts.\n"
+    "Values are those the computation holds, in 21 significant digits (%.21Lg): enough to tell any two\n"
+    "80-bit values apart.\n"
+    "\n"
+    "--summary prints one CSV record (RFC 4180, CR LF) per file after a header record: file, nodes,\n"
+    "first and last distance (in the --unit), H first, H min, H max, the length and slope texts, the\n"
+    "end-to-end slope (H last - H first)/L and the 10-85 slope (elevations interpolated at 10 % and\n"
+    "85 % of L, over 0.75 L; empty when the distances do not increase or start beyond 0.1 L), both\n"
+    "in per mille with 4 decimals, warnings joined by \"; \" (distances that do not increase, a first\n"
+    "distance other than 0, a start at the highest point, numbers the grid does not show exactly),\n"
+    "and the failure message of a file that fails (its other fields empty). Distances and elevations\n"
+    "are shown as the grid shows them (2 and 3 decimals), without leading blanks. A FOLDER stands for\n"
+    "the regular files directly in it (links followed, sub-folders not searched), sorted by name.\n"
+    "\n"
+    "Options:\n"
+    "  --unit km|m   the unit of the distances in the files (default km); the length is always in km\n"
+    "  --nodes       list the nodes instead of computing\n"
+    "  --sheet       print the computation sheet of one file\n"
+    "  --summary     print one CSV record per file\n"
+    "  --help        show this text\n"
+    "--nodes, --sheet and --summary exclude each other.\n"
+    "\n"
+    "Exit status: 0 when every file succeeded, 1 when any failed, 2 for bad arguments.\n";
+
+// Argument problems, printed as "quelvar-calc: PROBLEM", an empty line and the usage.
+inline constexpr const char* kModesExcludeEachOther = "--nodes, --sheet and --summary exclude each other";
+inline constexpr const char* kUnitNeedsValue = "--unit needs km or m";
+inline constexpr const char* kNoNodeFile = "no node file given";
+inline constexpr const char* kSheetTakesOneFile = "--sheet takes one node file";
+inline std::string UnknownUnit(const std::string& unit) { return "unknown unit '" + unit + "' (km or m)"; }
+inline std::string UnknownOption(const std::string& option) { return "unknown option '" + option + "'"; }
+
+// The sheet's first line, after "# ", saying what its values are.
+inline std::string SheetNote(const std::string& file, const std::string& unit) {
+  return "quelvar-calc sheet of " + file + ": distances in " + unit +
+         ", elevations in m. X, H, DX as loaded and S, J as stored (6-byte reals), the rest extended; each"
+         " value in 21 significant digits of its binary value, rounded to nearest, trailing zeros dropped"
+         " (%.21Lg)";
+}
+
+// The summary's warnings about a profile; a row list reads "row 3" or "rows 2-4, 7".
+inline constexpr const char* kRow = "row ";
+inline constexpr const char* kRows = "rows ";
+inline constexpr const char* kDistancesNotIncreasing = "distances do not increase at ";
+inline constexpr const char* kFirstDistanceNotZero =
+    "first distance is not 0 (the method measures from distance 0)";
+inline constexpr const char* kStartsAtHighestPoint =
+    "starts at its highest point (the method takes the first node as the outlet: listed from the source?)";
+inline constexpr const char* kDistancesShownOtherwise =
+    "distances not shown exactly by the grid (2 decimals) at ";
+inline constexpr const char* kElevationsShownOtherwise =
+    "elevations not shown exactly by the grid (3 decimals) at ";
+inline constexpr const char* kWarningSeparator = "; ";
+
+}  // namespace quelvar::calculator_texts

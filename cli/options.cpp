@@ -1,0 +1,62 @@
+#include "cli/options.h"
+
+#include "cli/calculator_texts.h"
+
+namespace quelvar {
+namespace {
+
+namespace texts = calculator_texts;
+
+// The modes exclude each other, but a mode given twice is still one mode.
+void SetMode(Options& options, Mode mode) {
+  if (options.mode != Mode::kResults && options.mode != mode)
+    throw ArgumentProblem(texts::kModesExcludeEachOther);
+  options.mode = mode;
+}
+
+// --unit km|m, or --unit=km|m; `i` moves past a separate value.
+void SetUnit(Options& options, const std::vector<std::string>& args, std::size_t& i) {
+  std::string unit;
+  if (args[i] == "--unit") {
+    if (++i == args.size()) throw ArgumentProblem(texts::kUnitNeedsValue);
+    unit = args[i];
+  } else {
+    unit = args[i].substr(std::string("--unit=").size());
+  }
+  if (unit != "km" && unit != "m") throw ArgumentProblem(texts::UnknownUnit(unit));
+  options.metres = unit == "m";
+}
+
+}  // namespace
+
+Options ParseOptions(const std::vector<std::string>& args) {
+  Options options;
+  bool optionsEnd = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (optionsEnd || arg.empty() || arg[0] != '-' || arg == "-") {
+      options.files.push_back(arg);
+    } else if (arg == "--") {
+      optionsEnd = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--nodes") {
+      SetMode(options, Mode::kNodes);
+    } else if (arg == "--sheet") {
+      SetMode(options, Mode::kSheet);
+    } else if (arg == "--summary") {
+      SetMode(options, Mode::kSummary);
+    } else if (arg == "--unit" || arg.starts_with("--unit=")) {
+      SetUnit(options, args, i);
+    } else {
+      throw ArgumentProblem(texts::UnknownOption(arg));
+    }
+  }
+  if (options.help) return options;
+  if (options.files.empty()) throw ArgumentProblem(texts::kNoNodeFile);
+  if (options.mode == Mode::kSheet && options.files.size() > 1)
+    throw ArgumentProblem(texts::kSheetTakesOneFile);
+  return options;
+}
+
+}  // namespace quelvar

@@ -1,0 +1,90 @@
+// The real quelvar-calc binary, run by bash as a script would: what only a process shows (exit codes,
+// the order of its two streams, files it reads through a pipe). Everything else is tested in-process.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/core/temp_folder.h"
+
+namespace quelvar {
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+class CalculatorBinary : public ::testing::Test {
+ protected:
+  CalculatorBinary() {
+    folder_.Write("km.txt", "0 100\r\n1.5 101.75\r\n3.2 103.875\r\n");
+    folder_.Write("bad.txt", "0 100\r\n1,5 101\r\n");
+  }
+
+  // `line` is a bash command line in the test's folder, with $calc naming the binary.
+  Outcome Bash(const std::string& line) const {
+    const std::string out = folder_.Path("stdout"), err = folder_.Path("stderr");
+    const std::string script = "cd " + Quoted(folder_.Path("")) + " && calc=" + Quoted(QUELVAR_CALC_PATH) +
+                               " && { " + line + "; } >" + Quoted(out) + " 2>" + Quoted(err);
+    const int raw = std::system(("bash -c " + Quoted(script)).c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, test::ReadBytes(out), test::ReadBytes(err)};
+  }
+
+  static std::string Quoted(const std::string& arg) {
+    std::string quoted = "'";
+    for (const char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+  }
+
+  test::TempFolder folder_;
+};
+
+const std::string kResultKm = "\t 3.200(km)\t1.1902(\xE2\x80\xB0)\n";
+
+TEST_F(CalculatorBinary, ExitsTwoWithTheUsageOnStandardErrorForBadArguments) {
+  for (const char* line : {"$calc", "$calc --unit ft km.txt", "$calc --sheet km.txt km.txt"}) {
+    const Outcome run = Bash(line);
+    EXPECT_EQ(run.status, 2) << line;
+    EXPECT_EQ(run.out, "") << line;
+    EXPECT_EQ(run.err.rfind("quelvar-calc: ", 0), 0u) << line;
+    EXPECT_NE(run.err.find("\n\nUsage: quelvar-calc "), std::string::npos) << line;
+  }
+}
+
+TEST_F(CalculatorBinary, ExitsZeroWithTheUsageOnStandardOutputForHelp) {
+  const Outcome run = Bash("$calc --help");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind("Usage: quelvar-calc ", 0), 0u);
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(CalculatorBinary, ExitsOneWhenAFileFailsAndKeepsItsStreamsInOrder) {
+  const Outcome run = Bash("$calc km.txt bad.txt km.txt 2>&1");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "km.txt" + kResultKm + "bad.txt: Invalid numeric input\nkm.txt" + kResultKm);
+  const Outcome summary = Bash("$calc --summary bad.txt km.txt 2>&1");
+  EXPECT_EQ(summary.status, 1);
+  EXPECT_NE(summary.out.find(
+                "\r\nbad.txt,,,,,,,,,,,,Invalid numeric input\r\nbad.txt: Invalid numeric input\nkm.txt,"),
+            std::string::npos);
+}
+
+TEST_F(CalculatorBinary, ReadsNodeFilesThroughPipes) {
+  const Outcome substituted = Bash("$calc <(cat km.txt)");
+  EXPECT_EQ(substituted.status, 0);
+  EXPECT_EQ(substituted.out.rfind("/dev/fd/", 0), 0u) << substituted.out;
+  EXPECT_TRUE(substituted.out.ends_with(kResultKm)) << substituted.out;
+  const Outcome piped = Bash("cat km.txt | $calc --nodes /dev/stdin");
+  EXPECT_EQ(piped.status, 0);
+  EXPECT_EQ(piped.out, "1\t    0.00\t 100.000\n2\t    1.50\t 101.750\n3\t    3.20\t 103.875\n");
+  const std::string summary = Bash("$calc --summary <(cat km.txt)").out;  // a pipe is not a folder
+  EXPECT_NE(summary.find("\r\n/dev/fd/"), std::string::npos) << summary;
+  EXPECT_NE(summary.find(",3,0.00,3.20,100.000,100.000,103.875, 3.200(km),"), std::string::npos) << summary;
+}
+
+}  // namespace
+}  // namespace quelvar

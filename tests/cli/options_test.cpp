@@ -1,0 +1,109 @@
+// The calculator's arguments: what each means, and which it refuses with what reason.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/options.h"
+#include "tests/cli/calculator_fixture.h"
+
+namespace quelvar {
+namespace {
+
+struct AcceptedCase {
+  const char* name;
+  std::vector<std::string> args;
+  Mode mode;
+  bool metres;
+  bool help;
+  std::vector<std::string> files;
+};
+
+void PrintTo(const AcceptedCase& c, std::ostream* os) { *os << c.name << ": " << test::Joined(c.args); }
+
+class AcceptedArguments : public ::testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(AcceptedArguments, ReadAsTheirOptions) {
+  const AcceptedCase& c = GetParam();
+  const Options options = ParseOptions(c.args);
+  EXPECT_EQ(options.mode, c.mode);
+  EXPECT_EQ(options.metres, c.metres);
+  EXPECT_EQ(options.help, c.help);
+  EXPECT_EQ(options.files, c.files);
+}
+
+using V = std::vector<std::string>;
+INSTANTIATE_TEST_SUITE_P(
+    Options, AcceptedArguments,
+    ::testing::Values(
+        AcceptedCase{"results_by_default", V{"a.txt", "b.txt"}, Mode::kResults, false, false,
+                     V{"a.txt", "b.txt"}},
+        AcceptedCase{"unit_after_the_files", V{"a.txt", "--unit", "m"}, Mode::kResults, true, false,
+                     V{"a.txt"}},
+        AcceptedCase{"unit_with_equals", V{"--unit=m", "a.txt"}, Mode::kResults, true, false, V{"a.txt"}},
+        AcceptedCase{"last_unit_counts", V{"--unit", "m", "--unit=km", "a.txt"}, Mode::kResults, false, false,
+                     V{"a.txt"}},
+        AcceptedCase{"nodes", V{"--nodes", "a.txt"}, Mode::kNodes, false, false, V{"a.txt"}},
+        AcceptedCase{"a_mode_twice_is_one_mode", V{"--nodes", "a.txt", "--nodes"}, Mode::kNodes, false, false,
+                     V{"a.txt"}},
+        AcceptedCase{"sheet_of_one_file", V{"--unit", "m", "--sheet", "a.txt"}, Mode::kSheet, true, false,
+                     V{"a.txt"}},
+        AcceptedCase{"summary_of_files_and_folders", V{"--summary", "reach", "a.txt"}, Mode::kSummary, false,
+                     false, V{"reach", "a.txt"}},
+        AcceptedCase{"dash_is_a_file", V{"-"}, Mode::kResults, false, false, V{"-"}},
+        AcceptedCase{"after_double_dash_every_argument_is_a_file", V{"--", "--unit", "-x", ""},
+                     Mode::kResults, false, false, V{"--unit", "-x", ""}},
+        AcceptedCase{"help_needs_no_file", V{"--help"}, Mode::kResults, false, true, V{}},
+        AcceptedCase{"short_help", V{"-h"}, Mode::kResults, false, true, V{}},
+        AcceptedCase{"help_lifts_the_file_count_rules", V{"--sheet", "a.txt", "b.txt", "--help"},
+                     Mode::kSheet, false, true, V{"a.txt", "b.txt"}}),
+    test::CaseName());
+
+struct RefusedCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string problem;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name << ": " << test::Joined(c.args); }
+
+class RefusedArguments : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedArguments, SayWhy) {
+  const RefusedCase& c = GetParam();
+  try {
+    ParseOptions(c.args);
+    ADD_FAILURE() << "accepted";
+  } catch (const ArgumentProblem& problem) {
+    EXPECT_EQ(problem.what(), c.problem);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, RefusedArguments,
+    ::testing::Values(
+        RefusedCase{"nothing", V{}, "no node file given"},
+        RefusedCase{"options_without_a_file", V{"--unit", "m", "--nodes"}, "no node file given"},
+        RefusedCase{"sheet_without_a_file", V{"--sheet"}, "no node file given"},
+        RefusedCase{"summary_without_a_file", V{"--summary"}, "no node file given"},
+        RefusedCase{"sheet_of_two_files", V{"--sheet", "a.txt", "a.txt"}, "--sheet takes one node file"},
+        RefusedCase{"unit_without_a_value", V{"a.txt", "--unit"}, "--unit needs km or m"},
+        RefusedCase{"unknown_unit", V{"--unit", "ft", "a.txt"}, "unknown unit 'ft' (km or m)"},
+        RefusedCase{"empty_unit", V{"--unit=", "a.txt"}, "unknown unit '' (km or m)"},
+        RefusedCase{"unit_refused_even_with_help", V{"--help", "--unit", "ft"},
+                    "unknown unit 'ft' (km or m)"},
+        RefusedCase{"unknown_option", V{"--verbose", "a.txt"}, "unknown option '--verbose'"},
+        RefusedCase{"unknown_short_option", V{"-x", "a.txt"}, "unknown option '-x'"},
+        RefusedCase{"sheet_and_summary", V{"--sheet", "--summary", "a.txt"},
+                    "--nodes, --sheet and --summary exclude each other"},
+        RefusedCase{"nodes_and_sheet", V{"--nodes", "--sheet", "a.txt"},
+                    "--nodes, --sheet and --summary exclude each other"},
+        RefusedCase{"summary_then_nodes", V{"--summary", "a.txt", "--nodes"},
+                    "--nodes, --sheet and --summary exclude each other"},
+        RefusedCase{"the_first_problem_counts", V{"--verbose", "--unit", "ft"},
+                    "unknown option '--verbose'"}),
+    test::CaseName());
+
+}  // namespace
+}  // namespace quelvar
