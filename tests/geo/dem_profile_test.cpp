@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/failure.h"
+#include "tests/core/case_name.h"
 #include "tests/core/number_fixtures.h"
 #include "tests/geo/profile_fixture.h"
 
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"GrownToAThousandthOfTheLength", 1, true, 2, 1001,
                  "step 2 m in place of 1 m: the line is 2000 m long and a profile holds at most 1001 nodes"},
         StepCase{"LongerThanTheLine", 5000, true, 5000, 2, ""}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    test::CaseName());
 
 TEST_F(PlaneProfile, GrownStepNeverGivesMoreThan1001Nodes) {
   // Lengths around a thousand 0.01 m steps: the step grows by whole 0.01 m.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/failure.h"
+#include "tests/core/case_name.h"
 #include "tests/core/number_fixtures.h"
 #include "tests/core/temp_folder.h"
 #include "tests/geo/profile_fixture.h"
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, TileLayouts,
                                                       16,
                                                       16},
                                            LayoutCase{"Strips", {"BLOCKYSIZE=2"}, 1, 256, 2}),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+                         test::CaseName());
 
 TEST(DemRasterOpen, RefusesWhatCannotBeSampledInMetres) {
   const test::TempFolder folder;

@@ -3,6 +3,7 @@
 #include "core/failure.h"
 #include "geo/line_layer.h"
 #include "geo/line_parts.h"
+#include "tests/core/case_name.h"
 #include "tests/core/number_fixtures.h"
 #include "tests/core/temp_folder.h"
 #include "tests/geo/synthetic_data.h"
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"GpxTrack", "GPX", "rivers.gpx", "tracks", true},
                       FormatCase{"GpxRoute", "GPX", "route.gpx", "routes", false},
                       FormatCase{"Kml", "KML", "rivers.kml", "rivers", false}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    test::CaseName());
 
 class LineSelectionTest : public ::testing::Test {
  protected:
@@ -198,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "part 2 of the line does not start where part 1 ends"},
         PartsCase{
             "OnePoint", {{{3, 3}, {3, 3}}}, {}, "the line has no length (fewer than two distinct points)"}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    test::CaseName());
 
 }  // namespace
 }  // namespace quelvar

@@ -6,6 +6,7 @@
 #include "core/node_file.h"
 #include "core/row_table.h"
 #include "geo/profile_file.h"
+#include "tests/core/case_name.h"
 #include "tests/core/number_fixtures.h"
 #include "tests/core/temp_folder.h"
 #include "tests/geo/profile_fixture.h"
@@ -37,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         StemCase{"OptionLike", "-rf", "_rf"}, StemCase{"Reserved", "a:b*c?\"d<e>f|g\\h", "a_b_c__d_e_f_g_h"},
         StemCase{"ControlBytes", "a\tb\nc\x7f", "a_b_c_"},
         StemCase{"Utf8", "\xE9\xBB\x84\xE6\xB2\xB3", "\xE9\xBB\x84\xE6\xB2\xB3"}, StemCase{"Empty", "", ""}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    test::CaseName());
 
 TEST(FileStemLength, CutBetweenCharactersAt200Bytes) {
   std::string value = "a";
