@@ -42,6 +42,22 @@ void CheckProbes(DemRaster& dem, LineWalk& walk, std::vector<std::pair<double, S
   throw Failure(outside ? RunsOutsideDem(worst, at) : CrossesNoData(worst, at));
 }
 
+// The step in the file's hundredths: the one asked for, rounded, or larger where the line would need
+// more than 1001 nodes; either change is a notice. A step beyond the line's length is the length.
+long long StepHundredths(double asked, long long lengthHundredths, double resolution, bool metres,
+                         double length, std::vector<std::string>& notices) {
+  if (asked >= length) return lengthHundredths;
+  const long long fewest = (lengthHundredths + kProfileCapacity - 2) / (kProfileCapacity - 1);
+  const long long rounded = std::max(1LL, std::llround(asked / resolution));
+  if (rounded < fewest) {
+    notices.push_back(StepGrown(asked, static_cast<double>(fewest) * resolution, length));
+    return fewest;
+  }
+  if (std::abs(static_cast<double>(rounded) * resolution - asked) > kNoticedRounding * asked)
+    notices.push_back(StepRounded(asked, static_cast<double>(rounded) * resolution, metres));
+  return rounded;
+}
+
 }  // namespace
 
 double CellSizeMetres(const DemRaster& dem, const LineMeasure& measure, Point near) {
@@ -67,16 +83,8 @@ DemProfile SampleProfile(DemRaster& dem, const LineMeasure& measure, const std::
 
   const double asked =
       options.step.value_or(CellSizeMetres(dem, measure, profile.reversed ? line.back() : line.front()));
-  long long stepHundredths = std::max(1LL, std::llround(asked / resolution));
-  const long long fewest = (lengthHundredths + kProfileCapacity - 2) / (kProfileCapacity - 1);
-  if (stepHundredths < fewest) {
-    stepHundredths = fewest;
-    profile.notices.push_back(
-        StepGrown(asked, static_cast<double>(stepHundredths) * resolution, profile.length));
-  } else if (std::abs(static_cast<double>(stepHundredths) * resolution - asked) > kNoticedRounding * asked) {
-    profile.notices.push_back(
-        StepRounded(asked, static_cast<double>(stepHundredths) * resolution, options.metres));
-  }
+  const long long stepHundredths =
+      StepHundredths(asked, lengthHundredths, resolution, options.metres, profile.length, profile.notices);
   profile.step = static_cast<double>(stepHundredths) * resolution;
 
   // Distances from the outlet; the walk measures from the line's first point.

@@ -122,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "step 30 m in place of 25 m: the node file holds distances to 0.01 km"},
         StepCase{"GrownToAThousandthOfTheLength", 1, true, 2, 1001,
                  "step 2 m in place of 1 m: the line is 2000 m long and a profile holds at most 1001 nodes"},
-        StepCase{"LongerThanTheLine", 5000, true, 5000, 2, ""}),
+        StepCase{"LongerThanTheLine", 5000, true, 2000, 2, ""},
+        StepCase{"FarLongerThanTheLine", 1e300, true, 2000, 2, ""}),
     test::CaseName());
 
 TEST_F(PlaneProfile, GrownStepNeverGivesMoreThan1001Nodes) {
