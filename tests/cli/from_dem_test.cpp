@@ -101,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FromDem, ALineThatFailsIsReportedAndTheOthersAreStillMade) {
   std::vector<test::LineSpec> lines{
-      Northwards(500105, "good"),
+      {{{{500105, 3998105}, {500105, 3999005}}, {{500105, 3999005}, {500105, 3999905}}},
+       "good"},  // two parts
       {{{{501900, 3999000}, {502300, 3999000}}}, "out"},
       {{{{500200, 3998200}, {500200, 3998400}}, {{500200, 3998500}, {500200, 3998900}}}, "apart"},
       Northwards(500205, "good")};
