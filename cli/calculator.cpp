@@ -3,14 +3,13 @@
 #include <deque>
 #include <exception>
 #include <filesystem>
-#include <functional>
 #include <memory>
-#include <optional>
-#include <sstream>
 #include <vector>
 
+#include "cli/attempt.h"
 #include "cli/calculator_texts.h"
 #include "cli/folder_files.h"
+#include "cli/from_dem.h"
 #include "cli/modes.h"
 #include "cli/options.h"
 #include "cli/ordered_work.h"
@@ -20,36 +19,6 @@ namespace quelvar {
 namespace {
 
 namespace texts = calculator_texts;
-
-// Runs a step into its own buffer. The calculator's one catch: whatever fails, from the arguments to
-// the last file, ends here as a message. One stream per thread serves all its steps (setting one up
-// costs more than reading a small file); no step changes its formatting.
-Outcome Attempt(const std::function<void(std::ostream&)>& step) {
-  thread_local std::ostringstream output;
-  output.str(std::string());
-  output.clear();
-  try {
-    step(output);
-  } catch (const std::exception& failure) {
-    return {"", failure.what()};
-  }
-  return {output.str(), std::nullopt};
-}
-
-// Writes what `name` gave, in its place in the output. A failure goes to `err` as "NAME: MESSAGE",
-// after the output before it has been flushed (so the two keep their order on one terminal), and
-// into the output as the mode records it. Returns whether it succeeded.
-bool Emit(const std::string& name, const Outcome& outcome, const ModeSteps& mode, std::ostream& out,
-          std::ostream& err) {
-  if (!outcome.failure) {
-    out << outcome.output;
-    return true;
-  }
-  if (mode.failure) mode.failure(name, *outcome.failure, out);
-  out.flush();
-  err << name << ": " << *outcome.failure << '\n';
-  return false;
-}
 
 // The files an argument stands for: itself, or the files in a folder for a mode that takes folders.
 std::vector<std::string> FilesOf(const std::string& argument, const ModeSteps& mode) {
@@ -128,6 +97,7 @@ int RunCalculator(const std::vector<std::string>& args, std::ostream& out, std::
     out << texts::kUsage;
     return kAllSucceeded;
   }
+  if (options.fromDem) return RunFromDem(options, out, err);
   return RunFiles(options, out, err);
 }
 

@@ -16,26 +16,14 @@ void SetMode(Options& options, Mode mode) {
 
 // --unit km|m, or --unit=km|m; `i` moves past a separate value.
 void SetUnit(Options& options, const std::vector<std::string>& args, std::size_t& i) {
-  std::string unit;
-  if (args[i] == "--unit") {
-    if (++i == args.size()) throw ArgumentProblem(texts::kUnitNeedsValue);
-    unit = args[i];
-  } else {
-    unit = args[i].substr(std::string("--unit=").size());
-  }
+  const std::string unit = OptionValue(args, i, "--unit", texts::kUnitNeedsValue);
   if (unit != "km" && unit != "m") throw ArgumentProblem(texts::UnknownUnit(unit));
   options.metres = unit == "m";
 }
 
 // --jobs N, or --jobs=N: a whole number from 1 to kMaxJobs; `i` moves past a separate value.
 void SetJobs(Options& options, const std::vector<std::string>& args, std::size_t& i) {
-  std::string jobs;
-  if (args[i] == "--jobs") {
-    if (++i == args.size()) throw ArgumentProblem(texts::kJobsNeedsValue);
-    jobs = args[i];
-  } else {
-    jobs = args[i].substr(std::string("--jobs=").size());
-  }
+  const std::string jobs = OptionValue(args, i, "--jobs", texts::kJobsNeedsValue);
   unsigned long long n = 0;
   for (const char c : jobs) {
     if (c < '0' || c > '9' || n > texts::kMaxJobs) throw ArgumentProblem(texts::BadJobs(jobs));
@@ -47,10 +35,17 @@ void SetJobs(Options& options, const std::vector<std::string>& args, std::size_t
 
 }  // namespace
 
+std::string OptionValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
+                        const std::string& missing) {
+  if (args[i] != name) return args[i].substr(name.size() + 1);
+  if (++i == args.size()) throw ArgumentProblem(missing);
+  return args[i];
+}
+
 Options ParseOptions(const std::vector<std::string>& args) {
   Options options;
   options.files.reserve(args.size());
-  bool optionsEnd = false;
+  bool optionsEnd = false, unitGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (optionsEnd || arg.empty() || arg[0] != '-' || arg == "-") {
@@ -67,13 +62,18 @@ Options ParseOptions(const std::vector<std::string>& args) {
       SetMode(options, Mode::kSummary);
     } else if (arg == "--unit" || arg.starts_with("--unit=")) {
       SetUnit(options, args, i);
+      unitGiven = true;
     } else if (arg == "--jobs" || arg.starts_with("--jobs=")) {
       SetJobs(options, args, i);
-    } else {
+    } else if (!ParseDemOption(options, args, i)) {
       throw ArgumentProblem(texts::UnknownOption(arg));
     }
   }
   if (options.help) return options;
+  if (options.fromDem) {
+    CheckDemOptions(options, unitGiven);
+    return options;
+  }
   if (options.files.empty()) throw ArgumentProblem(texts::kNoNodeFile);
   if (options.mode == Mode::kSheet && options.files.size() > 1)
     throw ArgumentProblem(texts::kSheetTakesOneFile);

@@ -2,17 +2,10 @@
 
 #include <cstddef>
 #include <functional>
-#include <optional>
-#include <string>
+
+#include "cli/attempt.h"
 
 namespace quelvar {
-
-// What one step of the calculator gave: all it wrote, or the message it failed with (and then nothing
-// it wrote).
-struct Outcome {
-  std::string output;
-  std::optional<std::string> failure;
-};
 
 // Runs work(0) .. work(count - 1) on `jobs` threads, the calling thread one of them, and hands each
 // outcome to emit(i, outcome) on the calling thread, in the order of i, as soon as it and all before

@@ -47,9 +47,10 @@ void TForm1::Edit1Change() {
     jdxh->SetCell(2, r, "");
   }
   ProfileView1->ClearProfile();  // the drawing follows the grid: only a loaded profile shows
+  loaded_ = FileStamp();
   if (QFileInfo(Edit1->text()).isFile()) {
     loadFailed_ = true;
-    LoadNodeFile(FileName(), Profile, *jdxh);
+    LoadNodeFile(FileName(), Profile, *jdxh, nullptr, &loaded_);
     loadFailed_ = false;
     ShowLoadedProfile();
     Modified = false;  // the grid shows the file as it is on disk
@@ -63,14 +64,7 @@ void TForm1::Edit1Change() {
   if (FileNamePart(Edit1->text()).isEmpty()) jdxh->setEnabled(false);
 }
 
-void TForm1::ShowLoadedProfile() {
-  std::vector<PlotPoint> nodes;
-  for (int i = 0; i < NodeCount; ++i) {
-    nodes.push_back(
-        {ApproximateDouble(ValueAt(Profile.X, i).Bits()), ApproximateDouble(ValueAt(Profile.H, i).Bits())});
-  }
-  ProfileView1->SetProfile(std::move(nodes));
-}
+void TForm1::ShowLoadedProfile() { ProfileView1->SetProfile(PlotNodes(Profile)); }
 
 void TForm1::SpeedButton1Click() {
   const QString chosen = OpenDialog1(this);
