@@ -9,7 +9,6 @@
 #include "cli/attempt.h"
 #include "cli/calculator_texts.h"
 #include "cli/folder_files.h"
-#include "cli/from_dem.h"
 #include "cli/modes.h"
 #include "cli/options.h"
 #include "cli/ordered_work.h"
@@ -86,7 +85,8 @@ int RunFiles(const Options& options, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
-int RunCalculator(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCalculatorWith(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                      const DemRunner& fromDem) {
   Options options;
   const Outcome parsed = Attempt([&](std::ostream&) { options = ParseOptions(args); });
   if (parsed.failure) {
@@ -97,7 +97,7 @@ int RunCalculator(const std::vector<std::string>& args, std::ostream& out, std::
     out << texts::kUsage;
     return kAllSucceeded;
   }
-  if (options.fromDem) return RunFromDem(options, out, err);
+  if (options.fromDem) return fromDem(options, out, err);
   return RunFiles(options, out, err);
 }
 

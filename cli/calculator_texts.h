@@ -9,6 +9,7 @@
 namespace quelvar::calculator_texts {
 
 inline constexpr const char* kProgram = "quelvar-calc";
+inline constexpr const char* kDemHelper = "quelvar-calc-dem";  // runs --from-dem (cli/dem_main.cpp)
 
 inline constexpr const char* kUsage =
     "Usage: quelvar-calc [--unit km|m] [--jobs N] FILE...\n"

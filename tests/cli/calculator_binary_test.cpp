@@ -55,6 +55,20 @@ TEST_F(CalculatorBinary, ExitsTwoWithTheUsageOnStandardErrorForBadArguments) {
   }
 }
 
+// --from-dem runs in the DEM helper program, with the same arguments, streams and exit status, so the
+// calculator itself loads none of the DEM libraries.
+TEST_F(CalculatorBinary, RunsFromDemInItsHelperWithTheSameStreamsAndStatus) {
+  folder_.Write(
+      "creek.geojson",
+      "{\"type\": \"FeatureCollection\", \"features\": [{\"type\": \"Feature\", \"properties\": {}, "
+      "\"geometry\": {\"type\": \"LineString\", \"coordinates\": [[0, 0], [1, 1]]}}]}");
+  const Outcome run = Bash("$calc --from-dem missing.tif --line creek.geojson; echo \"status $?\"");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "status 1\n");
+  EXPECT_EQ(run.err.rfind("missing.tif: ", 0), 0u) << run.err;
+  EXPECT_EQ(Bash("ldd \"$calc\" | grep -c gdal").out, "0\n");
+}
+
 TEST_F(CalculatorBinary, ExitsZeroWithTheUsageOnStandardOutputForHelp) {
   const Outcome run = Bash("$calc --help");
   EXPECT_EQ(run.status, 0);

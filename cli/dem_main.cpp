@@ -1,0 +1,15 @@
+// quelvar-calc-dem: quelvar-calc with --from-dem run in this process. quelvar-calc runs it for
+// --from-dem, with the same arguments, so that its other runs load none of the DEM libraries.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/calculator.h"
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const int status = quelvar::RunCalculator(args, std::cout, std::cerr);
+  std::cout.flush();
+  return status;
+}
