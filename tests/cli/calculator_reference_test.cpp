@@ -119,7 +119,9 @@ class CalculatorReference : public test::CalculatorTest {
       const Outcome run = Calc({"--unit", unit, "--sheet", file});
       all.out += run.out;
       all.err += run.err;
-      all.status = all.status * 3 + run.status;
+      // Every status in one number, modulo 2^32 (the count of runs makes it wrap).
+      all.status =
+          static_cast<int>(static_cast<unsigned>(all.status) * 3u + static_cast<unsigned>(run.status));
     }
     return all;
   }
