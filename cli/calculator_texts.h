@@ -15,6 +15,7 @@ inline constexpr const char* kUsage =
     "       quelvar-calc --nodes FILE...\n"
     "       quelvar-calc [--unit km|m] --sheet FILE\n"
     "       quelvar-calc [--unit km|m] --summary FILE|FOLDER...\n"
+    "       quelvar-calc [--unit km|m] --report OUT.pdf [--title TEXT] [--exaggeration N] FILE|FOLDER...\n"
     "\n"
     "Reads each node file (one node per line: distance, then elevation in metres) exactly as the\n"
     "Quelvar window does and prints, for each file that loads:\n"
@@ -40,23 +41,53 @@ inline constexpr const char* kUsage =
     "are shown as the grid shows them (2 and 3 decimals), without leading blanks. A FOLDER stands for\n"
     "the regular files directly in it (links followed, sub-folders not searched), sorted by name.\n"
     "\n"
+    "--report OUT.pdf writes a calculation report (A4 PDF, Chinese, fonts embedded) for a reviewer:\n"
+    "a title block (the title, the file, its folder and modification time, the report's date, the\n"
+    "unit, the program), a signature block, the method and its formula, the working (L, the sum,\n"
+    "2*H0*L, the numerator, L*L, J) with the two result texts as above and the end-to-end and 10-85\n"
+    "slopes as comparisons, the warnings, the profile picture at a stated vertical exaggeration, and\n"
+    "every node with its segment length and area term, on numbered pages. With several files (a\n"
+    "FOLDER as for --summary) one report holds a summary table, then a section per profile. A file\n"
+    "that fails is reported as usual and listed in the summary; no report is written when none\n"
+    "computes. Needs no display. OUT is replaced only once the new report is complete.\n"
+    "\n"
     "Options:\n"
     "  --unit km|m   the unit of the distances in the files (default km); the length is always in km\n"
     "  --nodes       list the nodes instead of computing\n"
     "  --sheet       print the computation sheet of one file\n"
     "  --summary     print one CSV record per file\n"
+    "  --report OUT  write the calculation report of the files to OUT (PDF)\n"
+    "  --title TEXT  the report's title (default: "
+    "\xE6\xB2\xB3\xE9\x81\x93\xE7\xBA\xB5\xE6\x96\xAD\xE9\x9D\xA2"
+    "\xE5\xB9\xB3\xE5\x9D\x87\xE6\xAF\x94\xE9\x99\x8D\xE8\xAE\xA1\xE7\xAE\x97\xE4\xB9\xA6)\n"
+    "  --exaggeration N  the picture's vertical exaggeration (default: a round one that fits)\n"
     "  --help        show this text\n"
-    "--nodes, --sheet and --summary exclude each other.\n"
+    "--nodes, --sheet, --summary and --report exclude each other.\n"
     "\n"
     "Exit status: 0 when every file succeeded, 1 when any failed, 2 for bad arguments.\n";
 
 // Argument problems, printed as "quelvar-calc: PROBLEM", an empty line and the usage.
-inline constexpr const char* kModesExcludeEachOther = "--nodes, --sheet and --summary exclude each other";
+inline constexpr const char* kModesExcludeEachOther =
+    "--nodes, --sheet, --summary and --report exclude each other";
 inline constexpr const char* kUnitNeedsValue = "--unit needs km or m";
 inline constexpr const char* kNoNodeFile = "no node file given";
 inline constexpr const char* kSheetTakesOneFile = "--sheet takes one node file";
 inline std::string UnknownUnit(const std::string& unit) { return "unknown unit '" + unit + "' (km or m)"; }
 inline std::string UnknownOption(const std::string& option) { return "unknown option '" + option + "'"; }
+inline std::string NeedsValue(const std::string& option) { return option + " needs a value"; }
+inline std::string BadExaggeration(const std::string& text) {
+  return "--exaggeration needs a positive number, not '" + text + "'";
+}
+inline constexpr const char* kNeedsReport = "--title and --exaggeration go with --report";
+
+// --report's failures, printed as "OUT.pdf: MESSAGE".
+inline constexpr const char* kNoProfileReported = "no profile computed, so no report was written";
+inline std::string WouldOverwriteProfile(const std::string& file) {
+  return "the report would overwrite the profile " + file + ", so nothing was written";
+}
+inline std::string ReportModuleMissing(const std::string& module, const std::string& why) {
+  return "cannot load the report module " + module + " (installed with quelvar-calc): " + why;
+}
 
 // The sheet's first line, after "# ", saying what its values are.
 inline std::string SheetNote(const std::string& file, const std::string& unit) {

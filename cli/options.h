@@ -13,6 +13,7 @@ enum class Mode {
   kNodes,    // --nodes: the nodes as the grid shows them
   kSheet,    // --sheet: the computation laid out for checking by hand
   kSummary,  // --summary: one CSV record per file
+  kReport,   // --report OUT.pdf: one calculation report of all the files
 };
 
 // The calculator's arguments, read once; everything after reads this and never the arguments.
@@ -21,6 +22,9 @@ struct Options {
   bool metres = false;  // --unit m: the distances in the files are metres
   bool help = false;
   std::vector<std::string> files;  // as given, in order: node files, and for --summary folders
+  std::string reportFile;          // --report: the PDF to write
+  std::string reportTitle;         // --title: the report's title, empty for the usual one
+  double exaggeration = 0;         // --exaggeration: the picture's, 0 to choose one that fits
 };
 
 // Arguments the calculator refuses; the message says why ("unknown option '--x'").
@@ -31,7 +35,8 @@ class ArgumentProblem : public Failure {
 
 // Reads the arguments without the program name. Options and files mix freely; after "--" every
 // argument is a file, and so is "-". Throws ArgumentProblem at the first argument it refuses, or
-// when the files do not suit the mode (none at all, more than one for --sheet) unless --help is given.
+// when the files do not suit the mode (none at all, more than one for --sheet) unless --help is given,
+// or when --title or --exaggeration come without --report.
 Options ParseOptions(const std::vector<std::string>& args);
 
 }  // namespace quelvar
