@@ -7,9 +7,10 @@ cd "$QUELVAR_ROOT"
 QUELVAR_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libmpfr-dev libgmp-dev qt6-base-dev qt6-svg-dev libgl-dev
   fonts-wqy-microhei)
 # What the tests, the sanitizer and fuzz builds and the benchmarks add.
-QUELVAR_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang)
-# What building the Debian package (cpack: dpkg-shlibdeps, file) and checking it add.
-QUELVAR_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils man-db)
+QUELVAR_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang poppler-utils)
+# What building the Debian package (cpack: dpkg-shlibdeps, file) and checking it (the staged report's
+# PDF: poppler-utils) add.
+QUELVAR_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils man-db poppler-utils)
 
 # Installs what is missing: with apt-get as root, otherwise prints the one line to run and stops.
 ensure_packages() {
