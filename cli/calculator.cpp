@@ -64,22 +64,40 @@ class Items {
 };
 
 // Each file is processed on its own, into its own buffer, on one of the jobs' threads; the buffers are
-// emitted in the order of the arguments, so the output is the same bytes for any number of jobs.
+// emitted in the order of the arguments, so the output is the same bytes for any number of jobs. A
+// document mode keeps each file's part, or its failure, for the document written after the last file;
+// its files are processed one after the other.
 int RunFiles(const Options& options, std::ostream& out, std::ostream& err) {
   const ModeSteps& mode = StepsOf(options.mode);
   if (mode.begin) mode.begin(options, out);
   const Items items(options, mode);
-  const unsigned jobs = !ExtendedThreadSafe() ? 1 : options.jobs > 0 ? options.jobs : AvailableCores();
+  const unsigned jobs = !ExtendedThreadSafe() || mode.document ? 1
+                        : options.jobs > 0                     ? options.jobs
+                                                               : AvailableCores();
   bool allSucceeded = true;
+  std::vector<ReportProfile> parts;
   RunInOrder(
       items.size(), jobs,
       [&](std::size_t i) {
         if (const Outcome* failure = items.ListingFailure(i)) return *failure;
-        return Attempt([&](std::ostream& output) { mode.file(items.Name(i), options, output); });
+        return Attempt([&](std::ostream& output) {
+          if (mode.document) {
+            parts.push_back(mode.document->part(items.Name(i), options));
+          } else {
+            mode.file(items.Name(i), options, output);
+          }
+        });
       },
       [&](std::size_t i, Outcome& outcome) {
-        if (!Emit(items.Name(i), outcome, mode, out, err)) allSucceeded = false;
+        if (Emit(items.Name(i), outcome, mode, out, err)) return;
+        allSucceeded = false;
+        if (mode.document && !items.ListingFailure(i))
+          parts.push_back(mode.document->failedPart(items.Name(i), *outcome.failure));
       });
+  if (mode.document) {
+    const Outcome written = Attempt([&](std::ostream&) { mode.document->write(options, parts); });
+    if (!Emit(options.reportFile, written, mode, out, err)) allSucceeded = false;
+  }
   return allSucceeded ? kAllSucceeded : kSomeFailed;
 }
 
