@@ -15,6 +15,8 @@ inline constexpr const char* kUsage =
     "       quelvar-calc --nodes FILE...\n"
     "       quelvar-calc [--unit km|m] --sheet FILE\n"
     "       quelvar-calc [--unit km|m] --summary FILE|FOLDER...\n"
+    "       quelvar-calc --import [--out NODEFILE] [--columns A,B] [--separator C] [--force] [--round]\n"
+    "                    TABLE...\n"
     "\n"
     "Reads each node file (one node per line: distance, then elevation in metres) exactly as the\n"
     "Quelvar window does and prints, for each file that loads:\n"
@@ -40,23 +42,68 @@ inline constexpr const char* kUsage =
     "are shown as the grid shows them (2 and 3 decimals), without leading blanks. A FOLDER stands for\n"
     "the regular files directly in it (links followed, sub-folders not searched), sorted by name.\n"
     "\n"
+    "--import writes each TABLE (a spreadsheet's CSV, a GIS or survey export: UTF-8 with or without a\n"
+    "byte-order mark, UTF-16 with one, or GB18030) as a node file, beside it as STEM.txt unless --out\n"
+    "names it, and prints NODEFILE<TAB>N nodes, with the unit when the header gives the distances one\n"
+    "(\"distance (m)\"). Fields are separated by tabs, \";\" or \",\" (the one in most rows) or blanks; a\n"
+    "first line without numbers is a header whose names pick the columns (distance, dist, station,\n"
+    "chainage, x, 起点距, 距离, 里程; elevation, elev, height, z, h, 高程). \"#\" lines are comments;\n"
+    "decimal commas are read where commas do not separate. The table's own numbers are written, and\n"
+    "one with more decimals than the grid shows (2 for distances, 3 for elevations) is refused unless\n"
+    "--round writes it as the grid shows it. Problems are reported as TABLE:LINE: MESSAGE: \"TEXT\" (the\n"
+    "first 20), and nothing is written then.\n"
+    "\n"
     "Options:\n"
     "  --unit km|m   the unit of the distances in the files (default km); the length is always in km\n"
     "  --nodes       list the nodes instead of computing\n"
     "  --sheet       print the computation sheet of one file\n"
     "  --summary     print one CSV record per file\n"
+    "  --import      write each table as a node file, with:\n"
+    "    --out NODEFILE   the node file of the one table (default: beside it, STEM.txt)\n"
+    "    --columns A,B    the distance and the elevation column: positions from 1 or header names\n"
+    "    --separator C    comma, semicolon, tab or blanks (default: detected)\n"
+    "    --force          replace an existing node file (never the table itself)\n"
+    "    --round          write numbers with more decimals than the grid shows as it shows them\n"
     "  --help        show this text\n"
-    "--nodes, --sheet and --summary exclude each other.\n"
+    "--nodes, --sheet, --summary and --import exclude each other.\n"
     "\n"
     "Exit status: 0 when every file succeeded, 1 when any failed, 2 for bad arguments.\n";
 
 // Argument problems, printed as "quelvar-calc: PROBLEM", an empty line and the usage.
-inline constexpr const char* kModesExcludeEachOther = "--nodes, --sheet and --summary exclude each other";
+inline constexpr const char* kModesExcludeEachOther =
+    "--nodes, --sheet, --summary and --import exclude each other";
 inline constexpr const char* kUnitNeedsValue = "--unit needs km or m";
 inline constexpr const char* kNoNodeFile = "no node file given";
 inline constexpr const char* kSheetTakesOneFile = "--sheet takes one node file";
 inline std::string UnknownUnit(const std::string& unit) { return "unknown unit '" + unit + "' (km or m)"; }
 inline std::string UnknownOption(const std::string& option) { return "unknown option '" + option + "'"; }
+inline constexpr const char* kNoTable = "no table given";
+inline constexpr const char* kImportOptions =
+    "--out, --columns, --separator, --force and --round go with --import";
+inline constexpr const char* kOutTakesOneTable = "--out takes one table";
+inline std::string NeedsValue(const std::string& option) { return option + " needs a value"; }
+inline std::string UnknownSeparator(const std::string& separator) {
+  return "unknown separator '" + separator + "' (comma, semicolon, tab or blanks)";
+}
+inline std::string BadColumns(const std::string& columns) {
+  return "--columns '" + columns +
+         "' is not A,B (the distance and the elevation column, positions from 1 or names)";
+}
+
+// --import: what it wrote, "survey.txt<TAB>3 nodes", with the unit the table's header gives.
+inline std::string Imported(const std::string& nodeFile, std::size_t nodes) {
+  return nodeFile + "\t" + std::to_string(nodes) + (nodes == 1 ? " node" : " nodes");
+}
+inline constexpr const char* kHeaderSaysMetres = "\tdistances in m (--unit m)";
+inline constexpr const char* kHeaderSaysKilometres = "\tdistances in km";
+// Its refusals, reported as "TABLE: PROBLEM".
+inline std::string NodeFileExists(const std::string& nodeFile) {
+  return nodeFile + " exists: --force replaces it";
+}
+inline std::string NodeFileIsTheTable(const std::string& nodeFile) {
+  return nodeFile + " is the table itself: --out names another node file";
+}
+inline constexpr const char* kRoundWrites = "--round writes such numbers as the grid shows them, rounded";
 
 // The sheet's first line, after "# ", saying what its values are.
 inline std::string SheetNote(const std::string& file, const std::string& unit) {

@@ -1,5 +1,6 @@
 #include "cli/modes.h"
 
+#include "cli/import.h"
 #include "cli/node_list.h"
 #include "cli/result_line.h"
 #include "cli/sheet.h"
@@ -42,6 +43,15 @@ constexpr ModeSteps kSummary = {
     true,
 };
 
+constexpr ModeSteps kImport = {
+    nullptr,
+    [](const std::string& table, const Options& options, std::ostream& out) {
+      WriteImport(table, options, out);
+    },
+    nullptr,
+    false,
+};
+
 }  // namespace
 
 // A mode is its value of Mode, its option in ParseOptions and its steps here.
@@ -53,6 +63,8 @@ const ModeSteps& StepsOf(Mode mode) {
       return kSheet;
     case Mode::kSummary:
       return kSummary;
+    case Mode::kImport:
+      return kImport;
     case Mode::kResults:
       break;
   }

@@ -60,6 +60,34 @@ INSTANTIATE_TEST_SUITE_P(
                      Mode::kSheet, false, true, V{"a.txt", "b.txt"}}),
     test::CaseName());
 
+TEST(ImportOptions, ReadAsTheTablesOptions) {
+  const Options given = ParseOptions({"--import", "survey.csv", "--out", "reach.txt",
+                                      "--columns=2,elevation (m)", "--separator", ";", "--force", "--round"});
+  EXPECT_EQ(given.mode, Mode::kImport);
+  EXPECT_EQ(given.files, (std::vector<std::string>{"survey.csv"}));
+  EXPECT_EQ(given.out, "reach.txt");
+  ASSERT_TRUE(given.table.columns.has_value());
+  EXPECT_EQ(given.table.columns->distance, "2");
+  EXPECT_EQ(given.table.columns->elevation, "elevation (m)");
+  EXPECT_EQ(given.table.separator, Separator::kSemicolon);
+  EXPECT_TRUE(given.force);
+  EXPECT_TRUE(given.round);
+
+  const Options detected = ParseOptions({"--import", "a.csv", "b.tsv"});
+  EXPECT_EQ(detected.out, "");
+  EXPECT_FALSE(detected.table.columns.has_value());
+  EXPECT_FALSE(detected.table.separator.has_value());
+  EXPECT_FALSE(detected.force);
+  EXPECT_FALSE(detected.round);
+
+  const std::vector<std::pair<std::string, Separator>> separators = {
+      {",", Separator::kComma},  {"comma", Separator::kComma},  {"semicolon", Separator::kSemicolon},
+      {"\t", Separator::kTab},   {"tab", Separator::kTab},      {"\\t", Separator::kTab},
+      {" ", Separator::kBlanks}, {"blanks", Separator::kBlanks}};
+  for (const auto& [text, separator] : separators)
+    EXPECT_EQ(ParseOptions({"--import", "a.csv", "--separator=" + text}).table.separator, separator) << text;
+}
+
 struct RefusedCase {
   const char* name;
   std::vector<std::string> args;
@@ -96,13 +124,29 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"unknown_option", V{"--verbose", "a.txt"}, "unknown option '--verbose'"},
         RefusedCase{"unknown_short_option", V{"-x", "a.txt"}, "unknown option '-x'"},
         RefusedCase{"sheet_and_summary", V{"--sheet", "--summary", "a.txt"},
-                    "--nodes, --sheet and --summary exclude each other"},
+                    "--nodes, --sheet, --summary and --import exclude each other"},
         RefusedCase{"nodes_and_sheet", V{"--nodes", "--sheet", "a.txt"},
-                    "--nodes, --sheet and --summary exclude each other"},
+                    "--nodes, --sheet, --summary and --import exclude each other"},
         RefusedCase{"summary_then_nodes", V{"--summary", "a.txt", "--nodes"},
-                    "--nodes, --sheet and --summary exclude each other"},
-        RefusedCase{"the_first_problem_counts", V{"--verbose", "--unit", "ft"},
-                    "unknown option '--verbose'"}),
+                    "--nodes, --sheet, --summary and --import exclude each other"},
+        RefusedCase{"the_first_problem_counts", V{"--verbose", "--unit", "ft"}, "unknown option '--verbose'"},
+        RefusedCase{"import_and_nodes", V{"--import", "--nodes", "a.csv"},
+                    "--nodes, --sheet, --summary and --import exclude each other"},
+        RefusedCase{"import_without_a_table", V{"--import", "--force"}, "no table given"},
+        RefusedCase{"out_for_two_tables", V{"--import", "a.csv", "b.csv", "--out", "a.txt"},
+                    "--out takes one table"},
+        RefusedCase{"out_without_a_value", V{"--import", "a.csv", "--out"}, "--out needs a value"},
+        RefusedCase{"empty_out", V{"--import", "a.csv", "--out="}, "--out needs a value"},
+        RefusedCase{"import_options_without_import", V{"--round", "a.txt"},
+                    "--out, --columns, --separator, --force and --round go with --import"},
+        RefusedCase{"unknown_separator", V{"--import", "a.csv", "--separator", "|"},
+                    "unknown separator '|' (comma, semicolon, tab or blanks)"},
+        RefusedCase{
+            "one_column", V{"--import", "a.csv", "--columns", "2"},
+            "--columns '2' is not A,B (the distance and the elevation column, positions from 1 or names)"},
+        RefusedCase{"three_columns", V{"--import", "a.csv", "--columns=1,2,3"},
+                    "--columns '1,2,3' is not A,B (the distance and the elevation column, positions from 1 "
+                    "or names)"}),
     test::CaseName());
 
 }  // namespace
