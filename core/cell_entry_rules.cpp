@@ -3,20 +3,10 @@
 #include <string>
 
 #include "core/clean_number_text.h"
+#include "core/failure.h"
 
 namespace quelvar {
 namespace {
-
-// "注意" and "数据宽度不能超过12个字符." in GB2312.
-const std::string kLengthWarningCaption = "\xD7\xA2\xD2\xE2";
-const std::string kLengthWarningText =
-    "\xCA\xFD\xBE\xDD\xBF\xED\xB6\xC8\xB2\xBB\xC4\xDC\xB3\xAC\xB9\xFD"
-    "12\xB8\xF6\xD7\xD6\xB7\xFB.";
-
-constexpr std::uint16_t kVkMainDigit0 = 48;
-constexpr std::uint16_t kVkMainDigit9 = 57;
-constexpr std::uint16_t kVkSeparator = 108;
-constexpr std::uint16_t kVkDecimal = 110;
 
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool IsNumberChar(unsigned char c) { return c == ' ' || c == '-' || c == '.' || IsDigit(c); }
@@ -71,10 +61,10 @@ void GridCellKeyPress(StringGrid& grid, int ColLimit, int FirstCol, int FirstRow
 
 void GridCellKeyDown(StringGrid& grid, std::uint16_t& Key, bool& Overwrite) {
   if (IsArrowKey(Key)) CleanCurrentCell(grid);
-  if (Key == kVkInsert) Overwrite = !Overwrite;
+  if (Key == vk::kInsert) Overwrite = !Overwrite;
   const bool replacesNext =
-      (Key >= kVkMainDigit0 && Key <= kVkMainDigit9) || Key == kVkSeparator || Key == kVkDecimal;
-  if (Overwrite && replacesNext) Key = kVkDelete;
+      (Key >= vk::kMainDigit0 && Key <= vk::kMainDigit9) || Key == vk::kSeparator || Key == vk::kDecimal;
+  if (Overwrite && replacesNext) Key = vk::kDelete;
 }
 
 }  // namespace quelvar

@@ -4,23 +4,18 @@
 
 #include "core/cell_table.h"
 #include "core/message_presenter.h"
+#include "core/virtual_keys.h"
 
 namespace quelvar {
 
-// Windows virtual key codes and characters the cell entry rules react to.
+// The characters the cell entry rules react to; the virtual key codes are in core/virtual_keys.h.
 inline constexpr unsigned char kCharBackspace = 8;
 inline constexpr unsigned char kCharReturn = 13;
-inline constexpr std::uint16_t kVkLeft = 37;
-inline constexpr std::uint16_t kVkUp = 38;
-inline constexpr std::uint16_t kVkRight = 39;
-inline constexpr std::uint16_t kVkDown = 40;
-inline constexpr std::uint16_t kVkInsert = 45;
-inline constexpr std::uint16_t kVkDelete = 46;
 
 // The longest text, in bytes, that typing may give a cell before it is committed.
 inline constexpr int kCellLengthLimit = 12;
 
-inline bool IsArrowKey(std::uint16_t key) { return key >= kVkLeft && key <= kVkDown; }
+inline bool IsArrowKey(std::uint16_t key) { return key >= vk::kLeft && key <= vk::kDown; }
 
 // Sets the current cell's text to CleanNumberText of it.
 void CleanCurrentCell(StringGrid& grid);

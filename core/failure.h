@@ -50,6 +50,12 @@ inline constexpr const char* kTooManyOpenFiles = "Too many open files";
 inline constexpr const char* kFileAccessDenied = "File access denied";
 inline std::string IoErrorMessage(int code) { return "I/O error " + std::to_string(code); }
 
+// The warning of a cell typed longer than its limit, in GB2312: "注意" and "数据宽度不能超过12个字符.".
+inline constexpr const char* kLengthWarningCaption = "\xD7\xA2\xD2\xE2";
+inline constexpr const char* kLengthWarningText =
+    "\xCA\xFD\xBE\xDD\xBF\xED\xB6\xC8\xB2\xBB\xC4\xDC\xB3\xAC\xB9\xFD"
+    "12\xB8\xF6\xD7\xD6\xB7\xFB.";
+
 // A grid row the writer refuses, because it would not read back as the same node:
 //   RowRefusal(7, kElevation, kNotANumber) -> "Row 7: the elevation is not a number"
 inline constexpr const char* kDistance = "distance";

@@ -29,7 +29,8 @@ std::vector<ProfileWarning> CheckProfile(const ProfileStore& store, const std::v
   }
   if (!notIncreasing.empty()) warnings.push_back({ProfileCheck::kDistancesNotIncreasing, notIncreasing});
 
-  if (n > 0 && ValueAt(store.X, 0) != Extended()) warnings.push_back({ProfileCheck::kFirstDistanceNotZero, {}});
+  if (n > 0 && ValueAt(store.X, 0) != Extended())
+    warnings.push_back({ProfileCheck::kFirstDistanceNotZero, {}});
 
   bool firstHighest = n > 1, flat = true;
   for (int i = 1; i < n; ++i) {

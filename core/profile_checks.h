@@ -11,10 +11,10 @@ namespace quelvar {
 // What in a loaded profile the computation would take other than its author probably meant. Each
 // program words these in its own language (the calculator's summary, the window, the report).
 enum class ProfileCheck {
-  kDistancesNotIncreasing,   // rows: the grid rows whose distance is not above the one before
-  kFirstDistanceNotZero,     // the method measures from distance 0
-  kStartsAtHighestPoint,     // the method takes the first node as the outlet: listed from the source?
-  kDistancesShownOtherwise,  // rows: distances with more decimals than the grid shows (a save rounds them)
+  kDistancesNotIncreasing,    // rows: the grid rows whose distance is not above the one before
+  kFirstDistanceNotZero,      // the method measures from distance 0
+  kStartsAtHighestPoint,      // the method takes the first node as the outlet: listed from the source?
+  kDistancesShownOtherwise,   // rows: distances with more decimals than the grid shows (a save rounds them)
   kElevationsShownOtherwise,  // rows: the same for elevations
 };
 

@@ -63,14 +63,7 @@ void TForm1::Edit1Change() {
   if (FileNamePart(Edit1->text()).isEmpty()) jdxh->setEnabled(false);
 }
 
-void TForm1::ShowLoadedProfile() {
-  std::vector<PlotPoint> nodes;
-  for (int i = 0; i < NodeCount; ++i) {
-    nodes.push_back(
-        {ApproximateDouble(ValueAt(Profile.X, i).Bits()), ApproximateDouble(ValueAt(Profile.H, i).Bits())});
-  }
-  ProfileView1->SetProfile(std::move(nodes));
-}
+void TForm1::ShowLoadedProfile() { ProfileView1->SetProfile(PlotNodes(Profile)); }
 
 void TForm1::SpeedButton1Click() {
   const QString chosen = OpenDialog1(this);

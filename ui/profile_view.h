@@ -7,7 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "ui/profile_plot.h"
+#include "plot/profile_plot.h"
+#include "ui/paint/profile_paint.h"
+#include "ui/profile_export.h"
 
 class QContextMenuEvent;
 class QPainter;
@@ -19,7 +21,8 @@ namespace quelvar {
 QRect ProfileViewArea(QSize client, QSize designed);
 
 // The loaded profile drawn as a line with markers, and after a calculation the mean-slope line with
-// the areas between it and the profile shaded (equal, when the profile starts at distance 0).
+// the areas between it and the profile shaded (equal, when the profile starts at distance 0). Its
+// context menu saves the picture (profile_export.h).
 class ProfileView : public QWidget {
   Q_OBJECT
 
@@ -35,12 +38,11 @@ class ProfileView : public QWidget {
   const ProfilePlot& Plot() const { return plot_; }
   bool HasResult() const { return result_.has_value(); }
 
-  // The picture at its current size, for reports; false when the file cannot be written.
-  bool SavePng(const QString& path) const;
-  bool SaveSvg(const QString& path) const;
-
   // Draws the view into any rectangle of any paint device.
   void Render(QPainter& painter, const QRect& area) const;
+
+  // The export's save-file dialog. Tests put their own answer here, so no test blocks on it.
+  SavePictureDialog SaveDialog1;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -48,8 +50,7 @@ class ProfileView : public QWidget {
 
  private:
   struct Result {
-    QString length;
-    QString slope;
+    ProfileLabels::Result texts;
     double slopePerMille = 0;
     bool metres = false;
   };

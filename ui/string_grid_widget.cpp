@@ -1,48 +1,25 @@
 #include "ui/string_grid_widget.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
 
 #include "core/failure.h"
+#include "core/grid_navigation.h"
 #include "ui/gb2312.h"
-#include "ui/key_translation.h"
 
 namespace quelvar {
 namespace {
 
-constexpr int kFixedCols = 1;
-constexpr int kFixedRows = 1;
-constexpr int kLine = 1;        // the grid line right of and below every cell
-constexpr int kTextIndent = 2;  // where the editor's text starts too, so text keeps its place
 constexpr int kWheelStep = 120;
-constexpr Qt::KeyboardModifiers kShiftState = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
 
 [[noreturn]] void IndexOutOfRange() { throw Failure(kGridIndexOutOfRange); }
 
-// Captions are padded with blanks for the design's narrower font; where the padded caption would be
-// cut, it is drawn without its leading blanks, so its last letters still show. The cell keeps its text.
-QString CaptionToShow(const QString& caption, const QFontMetrics& metrics, int width) {
-  if (metrics.horizontalAdvance(caption) <= width) return caption;
-  qsizetype blanks = 0;
-  while (blanks < caption.size() && caption[blanks] == QChar(' ')) ++blanks;
-  return caption.mid(blanks);
-}
-
 }  // namespace
-
-// Whether the editor's caret and selection let Left/Home (left) or Right/End (right) leave the cell.
-struct StringGridWidget::TextEdges {
-  bool left = true;
-  bool right = true;
-};
 
 StringGridWidget::StringGridWidget(int colCount, int rowCount, QWidget* parent)
     : QAbstractScrollArea(parent),
@@ -187,27 +164,21 @@ void StringGridWidget::PlaceEditor() {
   }
 }
 
-void StringGridWidget::ScrollToCurrent() {
-  const int page = PageRows();
-  int top = TopRow();
-  if (row_ < top) {
-    top = row_;
-  } else if (row_ >= top + page) {
-    top = row_ - page + 1;
-  }
-  SetTopRow(top);
-}
+void StringGridWidget::ScrollToCurrent() { SetTopRow(TopRowShowing(Shape(), row_, TopRow())); }
 
 void StringGridWidget::SetTopRow(int topRow) { verticalScrollBar()->setValue(topRow - kFixedRows); }
 
 void StringGridWidget::UpdateScrollRange() {
-  const int page = PageRows();
-  verticalScrollBar()->setRange(0, std::max(0, rowCount_ - kFixedRows - page));
-  verticalScrollBar()->setPageStep(page);
+  verticalScrollBar()->setRange(0, LastTopRow(Shape()) - kFixedRows);
+  verticalScrollBar()->setPageStep(PageRows());
 }
 
 int StringGridWidget::PageRows() const {
   return std::max(1, (viewport()->height() - kFixedRows * (rowHeight_ + kLine)) / (rowHeight_ + kLine));
+}
+
+GridShape StringGridWidget::Shape() const {
+  return {colCount_, rowCount_, kFixedCols, kFixedRows, PageRows()};
 }
 
 int StringGridWidget::ColX(int col) const {
@@ -231,52 +202,6 @@ bool StringGridWidget::CellAt(const QPoint& pos, int& col, int& row) const {
     if (pos.x() < ColX(col + 1)) return true;
   }
   return false;
-}
-
-bool StringGridWidget::InSelection(int col, int row) const {
-  return EditorActive() && col >= std::min(col_, rangeCol_) && col <= std::max(col_, rangeCol_) &&
-         row >= std::min(row_, rangeRow_) && row <= std::max(row_, rangeRow_);
-}
-
-void StringGridWidget::paintEvent(QPaintEvent* event) {
-  QPainter painter(viewport());
-  painter.fillRect(event->rect(), palette().color(QPalette::Base));
-  const auto paintRow = [&](int row) {
-    for (int col = 0; col < colCount_; ++col) PaintCell(painter, col, row);
-  };
-  for (int row = 0; row < kFixedRows && row < rowCount_; ++row) paintRow(row);
-  for (int row = TopRow(); row < rowCount_ && RowY(row) < viewport()->height(); ++row) paintRow(row);
-}
-
-// Fixed cells look like raised buttons with dark lines; data cells sit between light grey lines.
-void StringGridWidget::PaintCell(QPainter& painter, int col, int row) const {
-  const QRect cell = CellRect(col, row);
-  const QPalette& pal = palette();
-  const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
-  const bool fixed = col < kFixedCols || row < kFixedRows;
-  const bool selected = !fixed && InSelection(col, row);
-  painter.fillRect(QRect(cell.right() + 1, cell.top(), kLine, cell.height() + kLine),
-                   pal.color(group, fixed ? QPalette::Shadow : QPalette::Mid));
-  painter.fillRect(QRect(cell.left(), cell.bottom() + 1, cell.width() + kLine, kLine),
-                   pal.color(group, fixed ? QPalette::Shadow : QPalette::Mid));
-  if (fixed) {
-    painter.fillRect(cell, pal.color(group, QPalette::Button));
-    painter.setPen(pal.color(group, QPalette::Light));
-    painter.drawLine(cell.topLeft(), cell.topRight());
-    painter.drawLine(cell.topLeft(), cell.bottomLeft());
-    painter.setPen(pal.color(group, QPalette::Dark));
-    painter.drawLine(cell.bottomLeft(), cell.bottomRight());
-    painter.drawLine(cell.topRight(), cell.bottomRight());
-  } else {
-    painter.fillRect(cell, pal.color(group, selected ? QPalette::Highlight : QPalette::Base));
-  }
-  const QPalette::ColorRole text =
-      fixed ? QPalette::ButtonText : (selected ? QPalette::HighlightedText : QPalette::Text);
-  painter.setPen(pal.color(group, text));
-  const QRect textRect = cell.adjusted(kTextIndent, 0, 0, 0);
-  QString shown = FromGb2312(Cell(col, row));
-  if (fixed) shown = CaptionToShow(shown, painter.fontMetrics(), textRect.width());
-  painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
 
 void StringGridWidget::resizeEvent(QResizeEvent* event) {
@@ -398,154 +323,6 @@ void StringGridWidget::MaybeExit() {
   const QWidget* next = QApplication::focusWidget();
   if (next == nullptr || next == this || isAncestorOf(next) || next->window() != window()) return;
   if (exit_) exit_();
-}
-
-// Key-down first, then the grid or the editor acts on the code the handler left; then each typed
-// byte goes to the key-press handler and, as it left it, into the editor.
-void StringGridWidget::HandleKey(const QKeyEvent& event) {
-  const WindowsKey key = TranslateKey(event.key(), event.modifiers(), event.text());
-  const Qt::KeyboardModifiers shift = event.modifiers() & kShiftState;
-  const TextEdges edges = EditorEdges();  // as the key found the text, before any handler changed it
-  std::uint16_t code = key.code;
-  if (code != 0 && keyDown_) keyDown_(code, shift);
-  if (!Navigate(code, shift, edges) && EditorActive()) EditorKeyDown(code, shift);
-  std::string leadByte;
-  for (const char typed : key.chars) {
-    char ch = typed;
-    if (keyPress_) keyPress_(ch);
-    EditorKeyPress(ch, leadByte);
-  }
-  if (rowCount_ > kFixedRows) ScrollToCurrent();
-}
-
-StringGridWidget::TextEdges StringGridWidget::EditorEdges() const {
-  TextEdges edges;
-  if (!EditorActive()) return edges;
-  const qsizetype length = editor_->text().size();
-  const bool selection = editor_->hasSelectedText();
-  const qsizetype start = selection ? editor_->selectionStart() : editor_->cursorPosition();
-  const qsizetype end = selection ? editor_->selectionEnd() : start;
-  edges.left = start == 0 && (end == 0 || end == length);
-  edges.right = end == length && (start == 0 || start == end);
-  return edges;
-}
-
-bool StringGridWidget::Navigate(std::uint16_t code, Qt::KeyboardModifiers shift, const TextEdges& edges) {
-  const bool ctrl = shift.testFlag(Qt::ControlModifier);
-  const int page = PageRows();
-  int col = col_;
-  int row = row_;
-  switch (code) {
-    case vk::kTab:
-      if (shift.testFlag(Qt::ShiftModifier)) {
-        if (--col < kFixedCols) {
-          col = LastCol();
-          if (--row < kFixedRows) row = LastRow();
-        }
-      } else if (++col > LastCol()) {
-        col = kFixedCols;
-        if (++row > LastRow()) row = kFixedRows;
-      }
-      break;
-    case vk::kUp:
-      --row;
-      break;
-    case vk::kDown:
-      ++row;
-      break;
-    case vk::kPrior:
-      row = ctrl ? TopRow() : row - page;
-      if (!ctrl) SetTopRow(TopRow() - page);
-      break;
-    case vk::kNext:
-      row = ctrl ? TopRow() + page - 1 : row + page;
-      if (!ctrl) SetTopRow(TopRow() + page);
-      break;
-    case vk::kLeft:
-    case vk::kHome:
-      if (!ctrl && !edges.left) return false;
-      col = code == vk::kLeft && !ctrl ? col - 1 : kFixedCols;
-      if (code == vk::kHome && ctrl) row = kFixedRows;
-      break;
-    case vk::kRight:
-    case vk::kEnd:
-      if (!ctrl && !edges.right) return false;
-      col = code == vk::kRight && !ctrl ? col + 1 : LastCol();
-      if (code == vk::kEnd && ctrl) row = LastRow();
-      break;
-    default:
-      return false;
-  }
-  if (rowCount_ > kFixedRows) {
-    MoveCurrent(std::clamp(col, kFixedCols, LastCol()), std::clamp(row, kFixedRows, LastRow()));
-  }
-  return true;
-}
-
-// What a Windows edit control does on a key-down; typed characters come with the key press.
-void StringGridWidget::EditorKeyDown(std::uint16_t code, Qt::KeyboardModifiers shift) {
-  const bool withShift = shift.testFlag(Qt::ShiftModifier);
-  const bool ctrl = shift.testFlag(Qt::ControlModifier);
-  switch (code) {
-    case vk::kLeft:
-      editor_->cursorBackward(withShift);
-      break;
-    case vk::kRight:
-      editor_->cursorForward(withShift);
-      break;
-    case vk::kHome:
-      editor_->home(withShift);
-      break;
-    case vk::kEnd:
-      editor_->end(withShift);
-      break;
-    case vk::kDelete:
-      if (ctrl) break;
-      if (withShift) {
-        editor_->cut();
-      } else {
-        editor_->del();
-      }
-      break;
-    case vk::kInsert:
-      if (withShift && !ctrl) PasteFirstLine();
-      if (ctrl && !withShift) editor_->copy();
-      break;
-    default:
-      break;
-  }
-}
-
-// A double-byte character's first byte waits in leadByte for its second.
-void StringGridWidget::EditorKeyPress(char key, std::string& leadByte) {
-  const auto byte = static_cast<unsigned char>(key);
-  if (!EditorActive()) return;
-  if (byte == vk::kBack) {
-    leadByte.clear();
-    editor_->backspace();
-  } else if (byte < 32 || byte == 127) {
-    leadByte.clear();
-  } else if (byte < 0x80) {
-    leadByte.clear();
-    editor_->insert(QString(QChar(byte)));
-  } else if (leadByte.empty()) {
-    leadByte = std::string(1, key);
-  } else {
-    editor_->insert(FromGb2312(leadByte + key));
-    leadByte.clear();
-  }
-}
-
-// A single-line edit control pastes the first line, in the characters the cell can hold.
-void StringGridWidget::PasteFirstLine() {
-  QString text = QApplication::clipboard()->text();
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == QChar('\r') || text[i] == QChar('\n')) {
-      text.truncate(i);
-      break;
-    }
-  }
-  if (!text.isEmpty()) editor_->insert(FromGb2312(ToGb2312(text)));
 }
 
 }  // namespace quelvar

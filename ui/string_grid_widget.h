@@ -16,6 +16,9 @@ class QPainter;
 
 namespace quelvar {
 
+struct GridKey;
+struct GridShape;
+
 // A string grid as a Windows program knows it: cells (column, row) from 0 with one fixed caption
 // row and one fixed number column, a current cell (Col, Row) in the data area with a line editor
 // always shown on it, and the Windows key-down / key-press / exit events.
@@ -91,7 +94,9 @@ class StringGridWidget : public QAbstractScrollArea, public StringGrid {
   void scrollContentsBy(int dx, int dy) override;
 
  private:
-  struct TextEdges;
+  static constexpr int kFixedCols = 1;
+  static constexpr int kFixedRows = 1;
+  static constexpr int kLine = 1;  // the grid line right of and below every cell
 
   void CheckCellIndex(int col, int row) const;
   std::string& StoredCell(int col, int row);
@@ -103,22 +108,25 @@ class StringGridWidget : public QAbstractScrollArea, public StringGrid {
   void SetTopRow(int topRow);
   void UpdateScrollRange();
   int PageRows() const;
+  GridShape Shape() const;
   int LastRow() const { return rowCount_ - 1; }
   int LastCol() const { return colCount_ - 1; }
   int ColX(int col) const;
   int RowY(int row) const;
   bool CellAt(const QPoint& pos, int& col, int& row) const;
+  void MaybeExit();
+  void ShowEditorSelection(bool shown);
+
+  // The painting, in string_grid_paint.cpp.
   void PaintCell(QPainter& painter, int col, int row) const;
   bool InSelection(int col, int row) const;
 
+  // The keys, in string_grid_keys.cpp: every key of the grid and its editor comes to HandleKey.
   void HandleKey(const QKeyEvent& event);
-  TextEdges EditorEdges() const;
-  bool Navigate(std::uint16_t code, Qt::KeyboardModifiers shift, const TextEdges& edges);
+  bool Navigate(const GridKey& key);
   void EditorKeyDown(std::uint16_t code, Qt::KeyboardModifiers shift);
   void EditorKeyPress(char key, std::string& leadByte);
   void PasteFirstLine();
-  void MaybeExit();
-  void ShowEditorSelection(bool shown);
 
   int colCount_;
   int rowCount_;

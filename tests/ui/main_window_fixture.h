@@ -17,6 +17,7 @@
 #include "ui/error_report.h"
 #include "ui/gb2312.h"
 #include "ui/main_window.h"
+#include "ui/profile_view.h"
 #include "ui/program_state.h"
 #include "ui/string_grid_widget.h"
 
@@ -47,6 +48,10 @@ struct MainWindowFixture {
     form = std::make_unique<TForm1>();
     form->OpenDialog1 = [](QWidget*) {
       QTest::qFail("the real file dialog was asked for", __FILE__, __LINE__);
+      return QString();
+    };
+    form->ProfileView1->SaveDialog1 = [](QWidget*, const QString&, PictureFormat) {
+      QTest::qFail("the real save dialog was asked for", __FILE__, __LINE__);
       return QString();
     };
     Form1 = form.get();

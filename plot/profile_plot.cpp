@@ -1,4 +1,4 @@
-#include "ui/profile_plot.h"
+#include "plot/profile_plot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,29 +73,12 @@ ProfilePlot MakeProfilePlot(std::vector<PlotPoint> nodes, std::optional<double> 
   return plot;
 }
 
-AxisTicks NiceTicks(double lo, double hi, int maxTicks) {
-  if (hi < lo) std::swap(lo, hi);
-  if (hi - lo < 1e-12) {
-    const double pad = std::max(std::fabs(lo) * 0.05, 1.0);
-    lo -= pad;
-    hi += pad;
-  }
-  const double rough = (hi - lo) / std::max(maxTicks - 1, 1);
-  const double power = std::pow(10.0, std::floor(std::log10(rough)));
-  double step = power * 10;
-  for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
-    if (factor * power >= rough) {
-      step = factor * power;
-      break;
-    }
-  }
-  AxisTicks ticks;
-  ticks.step = step;
-  ticks.first = std::floor(lo / step) * step;
-  ticks.last = std::ceil(hi / step) * step;
-  for (double v = ticks.first; v <= ticks.last + step / 2; v += step)
-    ticks.values.push_back(std::fabs(v) < step / 1e6 ? 0 : v);
-  return ticks;
+std::vector<PlotPoint> PlotNodes(const ProfileStore& store) {
+  std::vector<PlotPoint> nodes;
+  for (int i = 0; i < store.NodeCount; ++i)
+    nodes.push_back(
+        {ApproximateDouble(ValueAt(store.X, i).Bits()), ApproximateDouble(ValueAt(store.H, i).Bits())});
+  return nodes;
 }
 
 }  // namespace quelvar

@@ -3,10 +3,12 @@
 #include <optional>
 #include <vector>
 
+#include "core/profile_store.h"
+
 namespace quelvar {
 
-// What the profile view draws, in the profile's own units: distances as in the file (kilometres or
-// metres), elevations in metres. No painting here, so it can be checked by itself.
+// What a profile picture shows, in the profile's own units: distances as in the file (kilometres or
+// metres), elevations in metres. The window's view and any report draw from this one geometry.
 struct PlotPoint {
   double x = 0;
   double h = 0;
@@ -40,13 +42,7 @@ struct ProfilePlot {
 // metres when metres is set). The areas are split at every crossing of profile and line.
 ProfilePlot MakeProfilePlot(std::vector<PlotPoint> nodes, std::optional<double> slopePerMille, bool metres);
 
-// Axis ticks at 1, 2 or 5 times a power of ten, covering lo to hi with at most maxTicks of them.
-struct AxisTicks {
-  double first = 0;  // the axis runs from first to last, both ticks
-  double last = 1;
-  double step = 1;
-  std::vector<double> values;
-};
-AxisTicks NiceTicks(double lo, double hi, int maxTicks);
+// The store's nodes in use (NodeCount of them), each value the nearest double: for drawing only.
+std::vector<PlotPoint> PlotNodes(const ProfileStore& store);
 
 }  // namespace quelvar

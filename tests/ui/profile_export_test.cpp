@@ -1,0 +1,194 @@
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTest>
+#include <QTimer>
+
+#include "core/failure.h"
+#include "tests/ui/main_window_fixture.h"
+#include "tests/ui/ui_test_registry.h"
+#include "ui/main_window.h"
+#include "ui/profile_export.h"
+#include "ui/profile_view.h"
+#include "ui/window_texts.h"
+
+namespace quelvar {
+
+using test::MainWindowFixture;
+
+namespace {
+
+// A window enlarged so that the profile view shows, with a computed profile in it.
+void ShowComputedProfile(MainWindowFixture& f) {
+  f.form->resize(900, 560);
+  f.WriteFile("p.txt", "0 100\r\n1.5 101.75\r\n3.2 103.875\r\n");
+  f.form->Edit1->setText(f.Path("p.txt"));
+  QTest::mouseClick(f.form->Button1, Qt::LeftButton);
+  QVERIFY(f.form->ProfileView1->HasResult());
+}
+
+// What the context menu showed: its entries and whether each could be chosen.
+struct MenuSeen {
+  QStringList entries;
+  QList<bool> enabled;
+};
+
+// Right-clicks the view and, once its context menu shows, chooses entry (counted from 0) with the
+// keys, or closes the menu for -1. Returns when the menu's handler has finished.
+MenuSeen UseContextMenu(ProfileView& view, int entry) {
+  MenuSeen seen;
+  QTimer timer;
+  timer.setInterval(10);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu || !menu->isVisible()) return;
+    timer.stop();
+    for (const QAction* action : menu->actions()) {
+      seen.entries << action->text();
+      seen.enabled << action->isEnabled();
+    }
+    if (entry < 0 || !menu->actions().value(entry) || !menu->actions().value(entry)->isEnabled()) {
+      menu->close();
+      return;
+    }
+    menu->setActiveAction(menu->actions().value(entry));
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  timer.start();
+  const QPoint at = view.rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, view.mapToGlobal(at));
+  QCoreApplication::sendEvent(&view, &event);
+  return seen;
+}
+
+// The save dialog's questions, answered with one path.
+struct SaveDialogCalls {
+  QStringList titles;
+  QList<PictureFormat> formats;
+  QList<QWidget*> parents;
+};
+SavePictureDialog AnswerWith(SaveDialogCalls& calls, const QString& path) {
+  return [&calls, path](QWidget* parent, const QString& title, PictureFormat format) {
+    calls.parents << parent;
+    calls.titles << title;
+    calls.formats << format;
+    return path;
+  };
+}
+
+}  // namespace
+
+class ProfileExportTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void savesThePictureAsPngAndSvg() {
+    MainWindowFixture f;
+    ShowComputedProfile(f);
+    const ProfileView& view = *f.form->ProfileView1;
+    SaveProfilePicture(view, PictureFormat::kPng, f.Path("profile.png"));
+    SaveProfilePicture(view, PictureFormat::kSvg, f.Path("profile.svg"));
+    const QImage image(f.Path("profile.png"));
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), view.size() * 2);  // twice the pixels, for print
+    QSvgRenderer renderer(f.Path("profile.svg"));
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.viewBox(), view.rect());
+  }
+
+  void aFileThatCannotBeWrittenThrowsTheMessage_data() {
+    QTest::addColumn<PictureFormat>("format");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("png") << PictureFormat::kPng << "no-such-folder/profile.png";
+    QTest::newRow("svg") << PictureFormat::kSvg << "no-such-folder/profile.svg";
+  }
+  void aFileThatCannotBeWrittenThrowsTheMessage() {
+    QFETCH(PictureFormat, format);
+    QFETCH(QString, name);
+    MainWindowFixture f;
+    ShowComputedProfile(f);
+    const QString path = f.Path(name);
+    QString message;
+    try {
+      SaveProfilePicture(*f.form->ProfileView1, format, path);
+    } catch (const Failure& failure) {
+      message = QString::fromUtf8(failure.what());
+    }
+    QCOMPARE(message, "Cannot write " + path);
+    QVERIFY(!QFile::exists(path));
+  }
+
+  void theContextMenuSavesThePictureWhereTheDialogSays_data() {
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<PictureFormat>("format");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("png") << 0 << PictureFormat::kPng << "chosen.png";
+    QTest::newRow("svg") << 1 << PictureFormat::kSvg << "chosen.svg";
+  }
+  void theContextMenuSavesThePictureWhereTheDialogSays() {
+    QFETCH(int, entry);
+    QFETCH(PictureFormat, format);
+    QFETCH(QString, name);
+    MainWindowFixture f;
+    ShowComputedProfile(f);
+    ProfileView& view = *f.form->ProfileView1;
+    SaveDialogCalls calls;
+    view.SaveDialog1 = AnswerWith(calls, f.Path(name));
+
+    const MenuSeen seen = UseContextMenu(view, entry);
+    QCOMPARE(seen.entries,
+             QStringList({QString::fromUtf8(texts::kSavePng), QString::fromUtf8(texts::kSaveSvg)}));
+    QCOMPARE(seen.enabled, QList<bool>({true, true}));
+    QCOMPARE(calls.formats, QList<PictureFormat>({format}));
+    QCOMPARE(calls.titles, QStringList({seen.entries.value(entry)}));  // the dialog is titled as the entry
+    QCOMPARE(calls.parents, QList<QWidget*>({&view}));
+    if (format == PictureFormat::kPng) {
+      QCOMPARE(QImage(f.Path(name)).size(), view.size() * 2);
+    } else {
+      QVERIFY(QSvgRenderer(f.Path(name)).isValid());
+    }
+  }
+
+  void aFailedExportGoesToTheErrorReport() {
+    MainWindowFixture f;
+    ShowComputedProfile(f);
+    SaveDialogCalls calls;
+    const QString path = f.Path("no-such-folder/profile.png");
+    f.form->ProfileView1->SaveDialog1 = AnswerWith(calls, path);
+    UseContextMenu(*f.form->ProfileView1, 0);
+    QCOMPARE(calls.formats.size(), 1);
+    QCOMPARE(f.TakeErrors(), QStringList({"Cannot write " + path + "."}));
+  }
+
+  void aCancelledDialogWritesNothing() {
+    MainWindowFixture f;
+    ShowComputedProfile(f);
+    SaveDialogCalls calls;
+    f.form->ProfileView1->SaveDialog1 = AnswerWith(calls, QString());
+    UseContextMenu(*f.form->ProfileView1, 1);
+    QCOMPARE(calls.formats, QList<PictureFormat>({PictureFormat::kSvg}));
+    QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files), QStringList({"p.txt"}));
+  }
+
+  void theMenuOffersNothingWithoutAProfile() {
+    MainWindowFixture f;
+    f.form->resize(900, 560);
+    SaveDialogCalls calls;
+    f.form->ProfileView1->SaveDialog1 = AnswerWith(calls, f.Path("never.png"));
+    const MenuSeen seen = UseContextMenu(*f.form->ProfileView1, 0);
+    QCOMPARE(seen.enabled, QList<bool>({false, false}));
+    QVERIFY(calls.formats.isEmpty());
+  }
+};
+
+QUELVAR_UI_TEST(ProfileExportTest)
+
+}  // namespace quelvar
+
+#include "profile_export_test.moc"

@@ -1,0 +1,79 @@
+#include "ui/profile_export.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <utility>
+
+#include "core/failure.h"
+#include "ui/error_report.h"
+#include "ui/gb2312.h"
+#include "ui/profile_view.h"
+#include "ui/window_texts.h"
+
+namespace quelvar {
+namespace {
+
+constexpr qreal kPngScale = 2;  // sharp enough for a printed report
+
+bool WritePng(const ProfileView& view, const QString& path) {
+  QImage image(view.size() * kPngScale, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(kPngScale);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  view.Render(painter, view.rect());
+  painter.end();
+  return image.save(path, "PNG");
+}
+
+bool WriteSvg(const ProfileView& view, const QString& path) {
+  QSvgGenerator svg;
+  svg.setFileName(path);
+  svg.setSize(view.size());
+  svg.setViewBox(view.rect());
+  svg.setTitle(QStringLiteral("Quelvar"));
+  svg.setDescription(QString::fromUtf8(texts::kPictureDescription));
+  QPainter painter;
+  if (!painter.begin(&svg)) return false;
+  view.Render(painter, view.rect());
+  return painter.end();
+}
+
+}  // namespace
+
+QString ChoosePictureFile(QWidget* parent, const QString& title, PictureFormat format) {
+  const bool png = format == PictureFormat::kPng;
+  QFileDialog dialog(parent, title);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(png ? QStringLiteral("png") : QStringLiteral("svg"));
+  dialog.setNameFilter(png ? QStringLiteral("PNG (*.png)") : QStringLiteral("SVG (*.svg)"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first();
+}
+
+void SaveProfilePicture(const ProfileView& view, PictureFormat format, const QString& path) {
+  const bool written = format == PictureFormat::kPng ? WritePng(view, path) : WriteSvg(view, path);
+  if (!written) throw Failure(ToGb2312(QString::fromUtf8(texts::kCannotWrite) + path));
+}
+
+void ShowExportMenu(ProfileView& view, const QPoint& globalPos) {
+  QMenu menu(&view);
+  for (const auto& [format, text] :
+       {std::pair{PictureFormat::kPng, texts::kSavePng}, std::pair{PictureFormat::kSvg, texts::kSaveSvg}}) {
+    QAction* entry = menu.addAction(QString::fromUtf8(text));
+    entry->setData(static_cast<int>(format));
+    entry->setEnabled(!view.Plot().nodes.empty());
+  }
+  const QAction* chosen = menu.exec(globalPos);
+  if (!chosen) return;
+  Guarded([&] {
+    const auto format = static_cast<PictureFormat>(chosen->data().toInt());
+    const QString path = view.SaveDialog1(&view, chosen->text(), format);
+    if (!path.isEmpty()) SaveProfilePicture(view, format, path);
+  });
+}
+
+}  // namespace quelvar
