@@ -39,7 +39,7 @@ bool HoldsNumber(const std::vector<std::string>& fields, bool commaDecimals) {
 
 class Reading {
  public:
-  Reading(Separator separator) : commaDecimals_(separator != Separator::kComma) {
+  explicit Reading(Separator separator) : commaDecimals_(separator != Separator::kComma) {
     read_.separator = separator;
   }
 
