@@ -30,6 +30,31 @@ struct Number {
   Real48 value;
 };
 
+// Whether `longer` is `shorter` with zeros appended after its point ("101.75" and "101.750", "100" and
+// "100.000"): the same decimal number, told without SameDecimalValue's work, which the common table
+// number would otherwise take twice.
+bool ZerosAppended(std::string_view shorter, std::string_view longer) {
+  // Plain decimals only: "13.1e" and "13.1e000" are no such pair.
+  for (const char c : longer) {
+    if (!(c >= '0' && c <= '9') && c != '.' && c != '-' && c != '+') return false;
+  }
+  if (!longer.starts_with(shorter)) return false;
+  std::string_view rest = longer.substr(shorter.size());
+  if (shorter.find('.') == std::string_view::npos) {
+    if (rest.empty()) return true;
+    if (rest.front() != '.') return false;
+    rest.remove_prefix(1);
+  }
+  for (const char c : rest) {
+    if (c != '0') return false;
+  }
+  return true;
+}
+
+bool Same(const std::string& a, const std::string& b) {
+  return ZerosAppended(a, b) || ZerosAppended(b, a) || SameDecimalValue(a, b);
+}
+
 // What a number is written as: the table's own text where the grid shows it exactly and the node file
 // keeps it; the grid's (the same decimal number) where the text is too long to be read as one number,
 // or where the writer's trimming of trailing zeros would change it (that trimming is made for the
@@ -39,10 +64,10 @@ std::optional<std::string> Written(const std::string& text, Real48 value, int de
   const std::string shown = FormatFixed(value.ToExtended(), 8, decimals);
   std::string grid = shown.substr(shown.find_first_not_of(' '));
   if (rounding == TableRounding::kToGrid) return grid;
-  if (!SameDecimalValue(text, grid)) return std::nullopt;
+  if (!Same(text, grid)) return std::nullopt;
   if (text.size() > kLongestNumber) return grid;
   const std::string trimmed = TrimTrailingZeros(text);
-  return trimmed == text || SameDecimalValue(trimmed, text) ? text : grid;
+  return Same(trimmed, text) ? text : grid;
 }
 
 }  // namespace
