@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,28 @@ enum class Mode {
   kImport,   // --import: each table (CSV, TSV) written as a node file
 };
 
+// --from-dem: node files made from a DEM along the lines of a layer, then computed as given files are.
+struct DemOptions {
+  std::string dem;                   // --from-dem DEM: any raster GDAL reads
+  std::string lines;                 // --line LINES: any vector data set GDAL reads
+  std::string layer;                 // --layer NAME; "" for the data set's only line layer
+  std::string where;                 // --where EXPR: an attribute filter
+  std::optional<long long> feature;  // --feature FID
+  std::string nameField;             // --name FIELD: names the node files; else LAYER-FID
+  std::optional<double> step;        // --step METRES; else the DEM's cell size
+  std::string folder = ".";          // --out FOLDER, made when missing
+  bool keepDirection = false;        // --keep-direction: distance 0 at the line's first point
+  bool overwrite = false;            // --overwrite: replace node files that exist
+};
+
 // The calculator's arguments, read once; everything after reads this and never the arguments.
 struct Options {
   Mode mode = Mode::kResults;
-  bool metres = false;  // --unit m: the distances in the files are metres
+  bool metres = false;  // --unit m: the distances in the files are metres (the default with --from-dem)
   bool help = false;
   std::vector<std::string>
       files;  // as given, in order: node files, for --summary folders, for --import tables
+  std::optional<DemOptions> fromDem;
 
   // --import only.
   TableOptions table;  // --separator and --columns; detected from the table when not given
@@ -41,7 +57,28 @@ class ArgumentProblem : public Failure {
 // Reads the arguments without the program name. Options and files mix freely; after "--" every
 // argument is a file, and so is "-". Throws ArgumentProblem at the first argument it refuses, or
 // when the files do not suit the mode (none at all, more than one for --sheet or for --import with
-// --out) unless --help is given.
+// --out; any with --from-dem) unless --help is given. --out is the node file of --import or the folder
+// of --from-dem.
 Options ParseOptions(const std::vector<std::string>& args);
+
+// The value of an option at args[i], given as "--name VALUE" (i then moves past it) or
+// "--name=VALUE"; throws `missing` when there is none.
+std::string OptionValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
+                        const std::string& missing);
+
+// --from-dem and the options that go with it (dem_options.cpp) but --out, which ParseOptions reads for
+// --from-dem and --import alike: reads the one at args[i] into options.fromDem and returns true, or
+// returns false for any other argument.
+bool ParseDemOption(Options& options, const std::vector<std::string>& args, std::size_t& i);
+
+// Whether the --from-dem options make sense together and with the rest; metres are its default unit.
+void CheckDemOptions(Options& options, bool unitGiven);
+
+// The options that go with --import (import_options.cpp), but --out: reads the one at args[i] and
+// returns true, or returns false for any other argument.
+bool ParseImportOption(Options& options, const std::vector<std::string>& args, std::size_t& i);
+
+// Whether the --import options make sense with the rest; `given` says whether any was given.
+void CheckImportOptions(const Options& options, bool given);
 
 }  // namespace quelvar

@@ -12,8 +12,7 @@ namespace {
 
 constexpr int kDistanceDecimals = 2;
 constexpr int kElevationDecimals = 3;
-constexpr std::size_t kLongestNumber = 64;      // the node file's reader takes no longer run as one number
-constexpr int kScientificExponent = 129 + 120;  // a 6-byte real's exponent byte from 2^120 on
+constexpr std::size_t kLongestNumber = 64;  // the node file's reader takes no longer run as one number
 
 struct Column {
   const char* what;
@@ -80,7 +79,6 @@ ImportedNodes ImportNodes(const std::vector<TableNode>& nodes, TableRounding rou
     const int row = static_cast<int>(i) + 1;
     const Number numbers[] = {{kX, 1, node.distance, node.x}, {kH, 2, node.elevation, node.h}};
     for (const Number& number : numbers) {
-      imported.scientific = imported.scientific || number.value.Bytes()[0] >= kScientificExponent;
       const std::optional<std::string> written =
           Written(number.text, number.value, number.column.decimals, rounding);
       if (written) {
@@ -98,12 +96,6 @@ ImportedNodes ImportNodes(const std::vector<TableNode>& nodes, TableRounding rou
 
 void SaveImportedNodes(const std::string& name, const ImportedNodes& imported) {
   if (!imported.shownOtherwise.empty()) throw TableFailure(imported.shownOtherwise);
-  // Below 2^120 every step between two distances fits the 6-byte store, so the file loads.
-  if (imported.scientific) {
-    ProfileStore again;
-    NoRowTexts none;
-    LoadNodeText(NodeFileText(imported.rows, imported.lastRow), again, none);  // throws what a load would
-  }
   SaveNodeFile(name, imported.rows, imported.lastRow);
 }
 

@@ -23,14 +23,13 @@ struct ImportedNodes {
   // kExact: the numbers the grid would show otherwise than the table writes them (more decimals
   // than it shows), kShownOtherwise problems naming their lines, the first kMostTableProblems.
   std::vector<TableProblem> shownOtherwise;
-  bool scientific = false;  // a value from 2^120 on, where the grid's texts turn scientific
 };
 ImportedNodes ImportNodes(const std::vector<TableNode>& nodes, TableRounding rounding);
 
-// Writes the rows as the node file `name` through SaveNodeFile (the same atomic save and row checks).
-// Numbers the grid would show otherwise fail the import (TableFailure) before anything is written; so
-// does a node file that would not load again (a step between two distances beyond the 6-byte store),
-// with the load's failure.
+// Writes the rows as the node file `name` through SaveNodeFile: the same atomic save, and the same
+// refusal of rows that would not load back ("Row 2: the distance step from the row before is too
+// large"). Numbers the grid would show otherwise fail the import (TableFailure) before anything is
+// written.
 void SaveImportedNodes(const std::string& name, const ImportedNodes& imported);
 
 // Both in one.

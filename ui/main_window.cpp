@@ -14,6 +14,7 @@
 #include <QScreen>
 
 #include "ui/design_font.h"
+#include "ui/dlg.h"
 #include "ui/error_report.h"
 #include "ui/gb2312.h"
 #include "ui/node_file_dialog.h"
@@ -59,6 +60,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
   resize(kClientWidth, kClientHeight);
   setMinimumSize(kClientWidth, kClientHeight);
   OpenDialog1 = ChooseNodeDataFile;
+  btndlg = TBtnBottomDlg::btndlg;
   CreateComponents();
   FormCreate();
 }

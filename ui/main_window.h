@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/file_stamp.h"
 #include "ui/dialog_message_presenter.h"
 
 class QCloseEvent;
@@ -57,6 +58,9 @@ class TForm1 : public QWidget {
   // The browse button's file dialog: the chosen file's full name, or "" when cancelled. Tests put
   // their own answer here, so no test blocks on the dialog.
   std::function<QString(QWidget* parent)> OpenDialog1;
+  // The program's own message dialog (TBtnBottomDlg::btndlg), for the question whether to overwrite
+  // a file another program changed. Tests answer it here.
+  std::function<void(const QString& caption, const QString& text, std::int32_t& answer)> btndlg;
 
   void FormCreate();
   void Edit1Change();
@@ -94,6 +98,7 @@ class TForm1 : public QWidget {
 
   DialogMessagePresenter presenter_;
   bool loadFailed_ = false;
+  FileStamp loaded_;  // the file as the last load read it, to see before a save whether it changed
   bool centred_ = false;
 };
 

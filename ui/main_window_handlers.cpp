@@ -47,9 +47,10 @@ void TForm1::Edit1Change() {
     jdxh->SetCell(2, r, "");
   }
   ProfileView1->ClearProfile();  // the drawing follows the grid: only a loaded profile shows
+  loaded_ = FileStamp();
   if (QFileInfo(Edit1->text()).isFile()) {
     loadFailed_ = true;
-    LoadNodeFile(FileName(), Profile, *jdxh);
+    LoadNodeFile(FileName(), Profile, *jdxh, nullptr, &loaded_);
     loadFailed_ = false;
     ShowLoadedProfile();
     Modified = false;  // the grid shows the file as it is on disk

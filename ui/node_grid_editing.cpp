@@ -1,8 +1,11 @@
 // The node grid as the profile's editor: keys, row insertion and deletion, and the save when the
 // focus leaves the grid.
 #include "core/failure.h"
+#include "core/file_replacement.h"
+#include "core/file_stamp.h"
 #include "core/header.h"
 #include "core/node_file.h"
+#include "ui/dlg.h"
 #include "ui/main_window.h"
 #include "ui/program_state.h"
 #include "ui/string_grid_widget.h"
@@ -72,10 +75,23 @@ void TForm1::jdxhExit() {
 }
 
 // Writes the grid to the file named in the box and loads it again. A grid that holds only the
-// part of a file read before a failure is never written over that file.
+// part of a file read before a failure is never written over that file, nor is a file another
+// program changed since the load without asking.
 void TForm1::SaveGrid() {
   if (loadFailed_) throw Failure(texts::kPartialGridNotSaved);
-  SaveNodeFile(FileName(), *jdxh, NodeCount + 1);
+  const std::string content = NodeFileText(*jdxh, NodeCount + 1);
+  if (ChangedSince(FileName(), loaded_)) {
+    DlgResult = 0;  // closing the question without a button leaves everything as it is
+    std::int32_t answer = 0;
+    btndlg(QString::fromUtf8("确认"), QString::fromUtf8(texts::kFileChangedOnDisk), answer);
+    if (answer == 2) {  // load the file as it is now
+      Modified = false;
+      Edit1Change();
+      return;
+    }
+    if (answer != 1) return;
+  }
+  ReplaceFileContent(FileName(), content);
   Modified = false;
   Edit1Change();
 }

@@ -9,6 +9,10 @@ namespace quelvar::texts {
 inline constexpr const char* kPartialGridNotSaved =
     "The file did not load completely, so the grid holds only part of it and is not saved over it. "
     "Correct the file, or load another one.";
+// Asked with the program's own dialog (caption "确认") when another program changed the file since it
+// was loaded: yes overwrites it, no loads it as it is now, cancel leaves everything as it is.
+inline constexpr const char* kFileChangedOnDisk =
+    "数据文件读入后已被其他程序修改。\n是：覆盖它；否：重新读入；取消：不作改动。";
 
 // The browse button's file dialog.
 inline constexpr const char* kOpenTitle = "打开";

@@ -1,8 +1,8 @@
 // Any bytes as a table: the reader never crashes or reads out of bounds; it gives nodes or problems,
 // never both and never neither, at most 1001 nodes and 20 problems, in the order of their lines; each
 // node's texts are numbers that store as its values; and its node file, with the table's own numbers
-// or rounded to the grid, is accepted by the writer and loads again (failing only where its values
-// reach 2^120), with the table's own numbers showing as the table's load showed them.
+// or rounded to the grid, is accepted by the writer (but for a step between two distances beyond the
+// 6-byte store) and loads again, with the table's own numbers showing as the table's load showed them.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -22,16 +22,17 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-// The node file of the nodes, loaded again; false when the load fails as the import would refuse it
-// (a step between two distances beyond the 6-byte store).
+// The node file of the imported nodes, loaded again; false when the writer refuses it for a step
+// between two distances beyond the 6-byte store, the one refusal a table's numbers can still meet.
 bool LoadsAgain(const ImportedNodes& imported, ProfileStore& store, RowTable& rows) {
-  const std::string content = NodeFileText(imported.rows, imported.lastRow);
+  std::string content;
   try {
-    LoadNodeText(content, store, rows);
+    content = NodeFileText(imported.rows, imported.lastRow);
   } catch (const Failure& failure) {
-    Check(std::string_view(failure.what()) == kFloatingPointOverflow && imported.scientific);
+    Check(std::string_view(failure.what()).ends_with(std::string(kDistanceStep) + " " + kTooLarge));
     return false;
   }
+  LoadNodeText(content, store, rows);
   Check(store.NodeCount == imported.lastRow);
   return true;
 }

@@ -130,6 +130,35 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"summary_then_nodes", V{"--summary", "a.txt", "--nodes"},
                     "--nodes, --sheet, --summary and --import exclude each other"},
         RefusedCase{"the_first_problem_counts", V{"--verbose", "--unit", "ft"}, "unknown option '--verbose'"},
+        RefusedCase{"dem_without_lines", V{"--from-dem", "dem.tif"}, "--from-dem needs --line LINES"},
+        RefusedCase{"lines_without_a_dem", V{"--line", "rivers.gpkg", "a.txt"},
+                    "--line, --layer, --where, --feature, --name, --step, --keep-direction and "
+                    "--overwrite go with --from-dem DEM"},
+        RefusedCase{"dem_without_a_value", V{"--line", "rivers.gpkg", "--from-dem"},
+                    "--from-dem needs a value"},
+        RefusedCase{"where_and_feature",
+                    V{"--from-dem", "d.tif", "--line", "l.gpkg", "--where", "x", "--feature", "3"},
+                    "--where and --feature exclude each other"},
+        RefusedCase{"dem_and_node_files", V{"--from-dem", "d.tif", "--line", "l.gpkg", "a.txt"},
+                    "--from-dem takes no node files, it writes them ('a.txt')"},
+        RefusedCase{"dem_and_sheet", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--sheet"},
+                    "--from-dem gives results or a --summary, not --nodes, --sheet or --import"},
+        RefusedCase{"step_not_a_number", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--step", "10m"},
+                    "--step needs a length in metres above 0, not '10m'"},
+        RefusedCase{"step_zero", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--step=0"},
+                    "--step needs a length in metres above 0, not '0'"},
+        RefusedCase{"step_infinite", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--step", "inf"},
+                    "--step needs a length in metres above 0, not 'inf'"},
+        RefusedCase{"feature_not_whole", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--feature", "1.5"},
+                    "--feature needs a feature id (a whole number), not '1.5'"},
+        RefusedCase{"empty_out_for_a_dem", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--out="},
+                    "--out needs a value"},
+        RefusedCase{"dem_and_import", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--import"},
+                    "--from-dem gives results or a --summary, not --nodes, --sheet or --import"},
+        RefusedCase{"import_options_with_a_dem", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--force"},
+                    "--columns, --separator, --force and --round go with --import"},
+        RefusedCase{"out_without_a_mode", V{"a.txt", "--out", "b.txt"},
+                    "--out goes with --import or --from-dem"},
         RefusedCase{"import_and_nodes", V{"--import", "--nodes", "a.csv"},
                     "--nodes, --sheet, --summary and --import exclude each other"},
         RefusedCase{"import_without_a_table", V{"--import", "--force"}, "no table given"},
@@ -138,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"out_without_a_value", V{"--import", "a.csv", "--out"}, "--out needs a value"},
         RefusedCase{"empty_out", V{"--import", "a.csv", "--out="}, "--out needs a value"},
         RefusedCase{"import_options_without_import", V{"--round", "a.txt"},
-                    "--out, --columns, --separator, --force and --round go with --import"},
+                    "--columns, --separator, --force and --round go with --import"},
         RefusedCase{"unknown_separator", V{"--import", "a.csv", "--separator", "|"},
                     "unknown separator '|' (comma, semicolon, tab or blanks)"},
         RefusedCase{
@@ -148,6 +177,33 @@ INSTANTIATE_TEST_SUITE_P(
                     "--columns '1,2,3' is not A,B (the distance and the elevation column, positions from 1 "
                     "or names)"}),
     test::CaseName());
+
+TEST(DemArguments, ReadIntoTheirOptionsWithMetresByDefault) {
+  const Options options = ParseOptions(V{"--summary", "--from-dem", "dem.tif", "--line=rivers.gpkg",
+                                         "--layer", "rivers", "--feature", "-3", "--name", "gauge", "--step",
+                                         "2.5", "--out", "profiles", "--keep-direction", "--overwrite"});
+  ASSERT_TRUE(options.fromDem);
+  const DemOptions& dem = *options.fromDem;
+  EXPECT_EQ(options.mode, Mode::kSummary);
+  EXPECT_TRUE(options.metres);
+  EXPECT_EQ(dem.dem, "dem.tif");
+  EXPECT_EQ(dem.lines, "rivers.gpkg");
+  EXPECT_EQ(dem.layer, "rivers");
+  EXPECT_EQ(dem.feature, -3);
+  EXPECT_EQ(dem.nameField, "gauge");
+  EXPECT_EQ(dem.step, 2.5);
+  EXPECT_EQ(dem.folder, "profiles");
+  EXPECT_TRUE(dem.keepDirection);
+  EXPECT_TRUE(dem.overwrite);
+
+  const Options km =
+      ParseOptions(V{"--unit", "km", "--from-dem", "dem.tif", "--line", "rivers.gpkg", "--where", "a = 1"});
+  EXPECT_FALSE(km.metres);
+  EXPECT_EQ(km.fromDem->where, "a = 1");
+  EXPECT_EQ(km.fromDem->folder, ".");
+  EXPECT_FALSE(km.fromDem->step);
+  EXPECT_FALSE(ParseOptions(V{"a.txt"}).fromDem);
+}
 
 }  // namespace
 }  // namespace quelvar

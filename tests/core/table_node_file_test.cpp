@@ -107,11 +107,12 @@ TEST_F(ImportedNodeFile, WritesTheGridsTextWhereTheTablesWouldNotKeep) {
   EXPECT_EQ(ReadBytes(file_), "0  100\r\n1.50  101\r\n2  1.5e+010\r\n3  13.10\r\n4  1.01e1\r\n");
 }
 
+// The writer refuses what would not load again, naming the node file's row.
 TEST_F(ImportedNodeFile, RefusesNodesThatWouldNotLoadAgain) {
   // Each distance fits a 6-byte real, their step does not.
   EXPECT_EQ(
       FailureOf([&] { SaveImportedNodeFile(file_, Nodes("1.5e38 0\n-1.5e38 0\n"), TableRounding::kToGrid); }),
-      kFloatingPointOverflow);
+      RowRefusal(2, kDistanceStep, kTooLarge));
   EXPECT_EQ(folder_.EntryCount(), 0u);
 }
 
