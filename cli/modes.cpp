@@ -2,6 +2,7 @@
 
 #include "cli/import.h"
 #include "cli/node_list.h"
+#include "cli/report_mode.h"
 #include "cli/result_line.h"
 #include "cli/sheet.h"
 #include "cli/summary.h"
@@ -52,6 +53,10 @@ constexpr ModeSteps kImport = {
     false,
 };
 
+constexpr DocumentSteps kReportDocument = {ReportPart, FailedReportProfile, WriteReport};
+
+constexpr ModeSteps kReport = {nullptr, nullptr, nullptr, true, &kReportDocument};
+
 }  // namespace
 
 // A mode is its value of Mode, its option in ParseOptions and its steps here.
@@ -65,6 +70,8 @@ const ModeSteps& StepsOf(Mode mode) {
       return kSummary;
     case Mode::kImport:
       return kImport;
+    case Mode::kReport:
+      return kReport;
     case Mode::kResults:
       break;
   }

@@ -52,6 +52,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
       SetMode(options, Mode::kSummary);
     } else if (arg == "--import") {
       SetMode(options, Mode::kImport);
+    } else if (arg == "--report" || arg.starts_with("--report=")) {
+      SetMode(options, Mode::kReport);
+      options.reportFile = OptionValue(args, i, "--report", texts::NeedsValue("--report"));
+      if (options.reportFile.empty()) throw ArgumentProblem(texts::NeedsValue("--report"));
     } else if (arg == "--unit" || arg.starts_with("--unit=")) {
       SetUnit(options, args, i);
       unitGiven = true;
@@ -60,7 +64,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
       if (out->empty()) throw ArgumentProblem(texts::NeedsValue("--out"));
     } else if (ParseImportOption(options, args, i)) {
       importGiven = true;
-    } else if (!ParseDemOption(options, args, i)) {
+    } else if (!ParseDemOption(options, args, i) && !ParseReportOption(options, args, i)) {
       throw ArgumentProblem(texts::UnknownOption(arg));
     }
   }
@@ -69,6 +73,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
   if (out && !options.fromDem && options.mode != Mode::kImport) throw ArgumentProblem(texts::kOutNeedsMode);
   if (out && !options.fromDem) options.out = *out;
   CheckImportOptions(options, importGiven);
+  CheckReportOptions(options);
   if (options.fromDem) {
     CheckDemOptions(options, unitGiven);
     return options;

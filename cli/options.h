@@ -16,6 +16,7 @@ enum class Mode {
   kSheet,    // --sheet: the computation laid out for checking by hand
   kSummary,  // --summary: one CSV record per file
   kImport,   // --import: each table (CSV, TSV) written as a node file
+  kReport,   // --report OUT.pdf: one calculation report of all the files
 };
 
 // --from-dem: node files made from a DEM along the lines of a layer, then computed as given files are.
@@ -37,9 +38,12 @@ struct Options {
   Mode mode = Mode::kResults;
   bool metres = false;  // --unit m: the distances in the files are metres (the default with --from-dem)
   bool help = false;
-  std::vector<std::string>
-      files;  // as given, in order: node files, for --summary folders, for --import tables
+  std::vector<std::string> files;  // as given, in order: node files (--summary: folders too), tables
   std::optional<DemOptions> fromDem;
+  std::string reportFile;      // --report: the PDF to write
+  std::string reportTitle;     // --title: the report's title, empty for the usual one
+  double exaggeration = 0;     // --exaggeration: the picture's, 0 to choose one that fits
+  bool reportOptions = false;  // --title or --exaggeration given
 
   // --import only.
   TableOptions table;  // --separator and --columns; detected from the table when not given
@@ -80,5 +84,11 @@ bool ParseImportOption(Options& options, const std::vector<std::string>& args, s
 
 // Whether the --import options make sense with the rest; `given` says whether any was given.
 void CheckImportOptions(const Options& options, bool given);
+// The options that go with --report (report_options.cpp): reads the one at args[i] into options and
+// returns true, or returns false for any other argument.
+bool ParseReportOption(Options& options, const std::vector<std::string>& args, std::size_t& i);
+
+// Refuses --title and --exaggeration without --report.
+void CheckReportOptions(const Options& options);
 
 }  // namespace quelvar

@@ -77,7 +77,7 @@ void TForm1::Button1Click() {
   Edit2->setText(FromGb2312(result.texts.length));
   Edit3->setText(FromGb2312(result.texts.slope));
   ProfileView1->SetResult(Edit2->text(), Edit3->text(), ApproximateDouble(result.slope.ToExtended().Bits()),
-                          metres);
+                          metres, FileName());
 }
 
 void TForm1::Button2Click() { close(); }

@@ -34,7 +34,11 @@ QRect ProfileViewArea(QSize client, QSize designed) {
              : chosen.adjusted(kBandMarginSide, kBandMarginTop, -kBandMarginSide, -kBandMarginBottom);
 }
 
-ProfileView::ProfileView(QWidget* parent) : QWidget(parent), SaveDialog1(ChoosePictureFile) {
+ProfileView::ProfileView(QWidget* parent)
+    : QWidget(parent),
+      SaveDialog1(ChoosePictureFile),
+      SaveReportDialog1(ChooseReportFile),
+      PrintDialog1(ChooseReportPrinter) {
   setFont(WindowsFont(QString::fromUtf8("宋体"), kFontPixels));
   setAutoFillBackground(false);
 }
@@ -42,13 +46,16 @@ ProfileView::ProfileView(QWidget* parent) : QWidget(parent), SaveDialog1(ChooseP
 void ProfileView::SetProfile(std::vector<PlotPoint> nodes) {
   nodes_ = std::move(nodes);
   result_.reset();
+  resultFile_.clear();
   Rebuild();
 }
 
 void ProfileView::ClearProfile() { SetProfile({}); }
 
-void ProfileView::SetResult(const QString& length, const QString& slope, double slopePerMille, bool metres) {
+void ProfileView::SetResult(const QString& length, const QString& slope, double slopePerMille, bool metres,
+                            std::string file) {
   result_ = Result{{length, slope}, slopePerMille, metres};
+  resultFile_ = std::move(file);
   Rebuild();
 }
 

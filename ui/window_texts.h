@@ -35,4 +35,12 @@ inline constexpr const char* kSavePng = "保存为 PNG 图片…";
 inline constexpr const char* kSaveSvg = "保存为 SVG 图形…";
 inline constexpr const char* kCannotWrite = "Cannot write ";
 
+// The calculation report, from the profile view's context menu.
+inline constexpr const char* kSaveReport = "导出计算书 (PDF)";
+inline constexpr const char* kPrintReport = "打印…";
+inline constexpr const char* kReportFileSuffix = "-计算书.pdf";
+inline constexpr const char* kCannotPrint = "Cannot print the report";
+inline constexpr const char* kChangedSinceCalculation =
+    "The profile file has changed since it was computed: press 计算 again, then make the report.";
+
 }  // namespace quelvar::texts
