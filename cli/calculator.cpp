@@ -65,15 +65,15 @@ class Items {
 
 // Each file is processed on its own, into its own buffer, on one of the jobs' threads; the buffers are
 // emitted in the order of the arguments, so the output is the same bytes for any number of jobs. A
-// document mode keeps each file's part, or its failure, for the document written after the last file;
-// its files are processed one after the other.
+// document mode keeps each file's part, or its failure, for the document written after the last file.
 int RunFiles(const Options& options, std::ostream& out, std::ostream& err) {
   const ModeSteps& mode = StepsOf(options.mode);
   if (mode.begin) mode.begin(options, out);
   const Items items(options, mode);
-  const unsigned jobs = !ExtendedThreadSafe() || mode.document ? 1
-                        : options.jobs > 0                     ? options.jobs
-                                                               : AvailableCores();
+  // A document, and the node files --import writes (two tables may name one), are made one file after
+  // the other.
+  const bool oneByOne = !ExtendedThreadSafe() || mode.document || options.mode == Mode::kImport;
+  const unsigned jobs = oneByOne ? 1 : options.jobs > 0 ? options.jobs : AvailableCores();
   bool allSucceeded = true;
   std::vector<ReportProfile> parts;
   RunInOrder(
