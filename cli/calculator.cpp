@@ -9,6 +9,7 @@
 #include "cli/attempt.h"
 #include "cli/calculator_texts.h"
 #include "cli/folder_files.h"
+#include "cli/from_dem.h"
 #include "cli/modes.h"
 #include "cli/options.h"
 #include "cli/ordered_work.h"
@@ -103,8 +104,7 @@ int RunFiles(const Options& options, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
-int RunCalculatorWith(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                      const DemRunner& fromDem) {
+int RunCalculator(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   Options options;
   const Outcome parsed = Attempt([&](std::ostream&) { options = ParseOptions(args); });
   if (parsed.failure) {
@@ -115,7 +115,7 @@ int RunCalculatorWith(const std::vector<std::string>& args, std::ostream& out, s
     out << texts::kUsage;
     return kAllSucceeded;
   }
-  if (options.fromDem) return fromDem(options, out, err);
+  if (options.fromDem) return RunFromDem(options, out, err);
   return RunFiles(options, out, err);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,14 +15,5 @@ inline constexpr int kBadArguments = 2;
 // reported as "FILE: MESSAGE" on `err`. Returns kAllSucceeded, kSomeFailed or kBadArguments (the usage
 // then goes to `err`, after the problem).
 int RunCalculator(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-
-struct Options;
-// What runs --from-dem once the arguments are read: RunFromDem, or in the quelvar-calc program the
-// DEM helper program, so that the program loads the DEM libraries only when they are used.
-using DemRunner = std::function<int(const Options& options, std::ostream& out, std::ostream& err)>;
-
-// RunCalculator with --from-dem run by `fromDem`.
-int RunCalculatorWith(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                      const DemRunner& fromDem);
 
 }  // namespace quelvar
