@@ -5,12 +5,40 @@
 
 namespace quelvar {
 
-// A failure of the program's own operations. The message is the text the user sees, word for word;
-// the window's error report and the calculator print it unchanged. Every such text of the core is
-// below, and nowhere else.
+// What a failure is about, beside its text. The texts of the platform's own errors (file system,
+// conversions, the grid's index check) are the same in every program: kAsGiven. The messages this
+// program added itself carry their kind and facts, so that each program can word them in its own
+// language: the calculator prints the English text, the window words them in Chinese.
+enum class FailureKind {
+  kAsGiven,       // the text is shown as it stands
+  kTooFewNodes,   // the computation needs at least two nodes
+  kTooManyNodes,  // a file of more than 1001 nodes
+  kRowRefused,    // a grid row the writer refuses: Failure::Row() says which and why
+};
+
+// The cell of a refused row, and why it would not read back as the same node.
+enum class RowPart { kDistance, kElevation };
+enum class RowProblem { kNotANumber, kTooLong, kTooLarge };
+struct RowFacts {
+  int row = 0;
+  RowPart part = RowPart::kDistance;
+  RowProblem problem = RowProblem::kNotANumber;
+};
+
+// A failure of the program's own operations. The message is the English text, word for word, that
+// the calculator prints; every such text of the core is below, and nowhere else.
 class Failure : public std::runtime_error {
  public:
   explicit Failure(const std::string& message) : std::runtime_error(message) {}
+  Failure(FailureKind kind, const std::string& message, RowFacts row = {})
+      : std::runtime_error(message), kind_(kind), row_(row) {}
+
+  FailureKind Kind() const { return kind_; }
+  const RowFacts& Row() const { return row_; }
+
+ private:
+  FailureKind kind_ = FailureKind::kAsGiven;
+  RowFacts row_;
 };
 
 inline constexpr const char* kFloatingPointOverflow = "Floating point overflow";
@@ -20,6 +48,8 @@ inline constexpr const char* kInvalidNumericInput = "Invalid numeric input";
 inline constexpr const char* kGridIndexOutOfRange = "Grid index out of range";
 inline constexpr const char* kTooFewNodes = "A profile needs at least two nodes";
 inline constexpr const char* kTooManyNodes = "Too many nodes: a profile holds at most 1001";
+inline Failure TooFewNodes() { return Failure(FailureKind::kTooFewNodes, kTooFewNodes); }
+inline Failure TooManyNodes() { return Failure(FailureKind::kTooManyNodes, kTooManyNodes); }
 
 // File-system errors (file_errors.h maps each system error onto one of them).
 inline constexpr const char* kFileNotFound = "File not found";
@@ -35,14 +65,17 @@ inline constexpr const char* kLengthWarningText =
     "12\xB8\xF6\xD7\xD6\xB7\xFB.";
 
 // A grid row the writer refuses, because it would not read back as the same node:
-//   RowRefusal(7, kElevation, kNotANumber) -> "Row 7: the elevation is not a number"
-inline constexpr const char* kDistance = "distance";
-inline constexpr const char* kElevation = "elevation";
-inline constexpr const char* kNotANumber = "is not a number";
-inline constexpr const char* kTooLong = "is too long";
-inline constexpr const char* kTooLarge = "is too large";
-inline std::string RowRefusal(int row, const char* what, const char* problem) {
-  return "Row " + std::to_string(row) + ": the " + what + " " + problem;
+//   RowRefusal(7, RowPart::kElevation, RowProblem::kNotANumber) -> "Row 7: the elevation is not a number"
+inline std::string RowRefusalText(const RowFacts& facts) {
+  const char* part = facts.part == RowPart::kDistance ? "distance" : "elevation";
+  const char* problem = facts.problem == RowProblem::kNotANumber ? "is not a number"
+                        : facts.problem == RowProblem::kTooLong  ? "is too long"
+                                                                 : "is too large";
+  return "Row " + std::to_string(facts.row) + ": the " + part + " " + problem;
+}
+inline Failure RowRefusal(int row, RowPart part, RowProblem problem) {
+  const RowFacts facts{row, part, problem};
+  return Failure(FailureKind::kRowRefused, RowRefusalText(facts), facts);
 }
 
 }  // namespace quelvar

@@ -119,7 +119,7 @@ void ReadNodes(Bytes& bytes, ProfileStore& store, CellTable& rows, std::vector<N
   for (;;) {
     reader.SkipSeparators();  // a tail of blanks and line ends holds no node
     if (reader.AtEnd()) break;
-    if (count == kProfileCapacity) throw Failure(kTooManyNodes);
+    if (count == kProfileCapacity) throw TooManyNodes();
     const auto i = static_cast<std::size_t>(count);
     bool wellFormed = true;
     store.X[i] = Store(reader.ReadNumber(wellFormed, texts ? &node.distance : nullptr));

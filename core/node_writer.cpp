@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "core/failure.h"
@@ -21,29 +22,29 @@ namespace {
 
 constexpr std::size_t kMaxRun = 64;  // the reader takes at most this many characters as one number
 
-// Why a cell text would not read back as one number by itself, or nullptr when it would.
-const char* Unreadable(const std::string& text) {
+// Why a cell text would not read back as one number by itself, or nothing when it would.
+std::optional<RowProblem> Unreadable(const std::string& text) {
   const std::size_t start = text.find_first_not_of(' ');
-  if (start == std::string::npos) return kNotANumber;
+  if (start == std::string::npos) return RowProblem::kNotANumber;
   const std::size_t end = text.find(' ', start);
   const std::size_t stop = end == std::string::npos ? text.size() : end;
-  if (text.find_first_not_of(' ', stop) != std::string::npos) return kNotANumber;
+  if (text.find_first_not_of(' ', stop) != std::string::npos) return RowProblem::kNotANumber;
   for (std::size_t i = start; i < stop; ++i) {
-    if (static_cast<unsigned char>(text[i]) <= ' ') return kNotANumber;  // tab, line end, Ctrl+Z
+    if (static_cast<unsigned char>(text[i]) <= ' ') return RowProblem::kNotANumber;  // tab, line end, Ctrl+Z
   }
-  if (stop - start > kMaxRun) return kTooLong;
+  if (stop - start > kMaxRun) return RowProblem::kTooLong;
   const TextValue number = TextToReal(std::string_view(text).substr(start, stop - start));
-  if (!number.wellFormed) return kNotANumber;
+  if (!number.wellFormed) return RowProblem::kNotANumber;
   try {
     Store(number.value);
   } catch (const Failure&) {
-    return kTooLarge;
+    return RowProblem::kTooLarge;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
-void Check(const std::string& text, int row, const char* what) {
-  if (const char* problem = Unreadable(text)) throw Failure(RowRefusal(row, what, problem));
+void Check(const std::string& text, int row, RowPart part) {
+  if (const std::optional<RowProblem> problem = Unreadable(text)) throw RowRefusal(row, part, *problem);
 }
 
 }  // namespace
@@ -55,8 +56,8 @@ std::string NodeFileText(const CellTable& rows, int lastRow) {
     if (distance.empty()) continue;
     const std::string x = TrimTrailingZeros(distance);
     const std::string h = TrimTrailingZeros(rows.Cell(2, r));
-    Check(x, r, kDistance);
-    Check(h, r, kElevation);
+    Check(x, r, RowPart::kDistance);
+    Check(h, r, RowPart::kElevation);
     content += x + "  " + h + "\r\n";
   }
   return content;

@@ -1,19 +1,39 @@
 #pragma once
 
 // Every text the window shows beyond the captions of its designed controls (which stand with their
-// layout in main_window.cpp and dlg.cpp): messages, hints, menu entries, dialog titles, the profile
-// view's words. UTF-8; a message for the error report goes through ToGb2312 first.
+// layout in main_window.cpp and dlg.cpp): messages, questions, hints, menu entries, dialog titles, the
+// profile view's words. UTF-8; a message for the error report goes through ToGb2312 first. Messages
+// end without a full stop: the error report appends one.
 namespace quelvar::texts {
+
+// The failures the program added itself, as the window words them (the platform's own texts, such as
+// "File not found", are shown as they stand). %1 is the grid row, %2 the cell, %3 what is wrong.
+inline constexpr const char* kTooFewNodes = "计算至少需要两个节点";
+inline constexpr const char* kTooManyNodes = "节点太多：一个纵断面最多有 1001 个节点";
+inline constexpr const char* kRowRefused = "第%1行的%2%3";
+inline constexpr const char* kRowDistance = "起点距";
+inline constexpr const char* kRowElevation = "高程";
+inline constexpr const char* kRowNotANumber = "不是数字";
+inline constexpr const char* kRowTooLong = "太长（最多 64 个字符）";
+inline constexpr const char* kRowTooLarge = "数值太大";
 
 // Saving the grid.
 inline constexpr const char* kPartialGridNotSaved =
-    "The file did not load completely, so the grid holds only part of it and is not saved over it. "
-    "Correct the file, or load another one.";
+    "数据文件没有完全读入，表格里只有它的一部分，不能存回该文件；请改正文件，或读入另一个文件";
+// Asked with the program's own dialog (caption "确认") before the first save of a file holding a number
+// the grid shows with fewer decimals: %1 the grid row, %2 distance or elevation, %3 the file's text, %4
+// the grid's. Yes saves it rounded, no saves nothing, cancel saves nothing and goes back to the grid.
+// Each number is cut to 10 characters, so that the two lines fit the dialog.
+inline constexpr const char* kRoundingQuestion =
+    "第%1行%2 %3 将存为 %4\n是：舍入保存；否：不保存；取消：返回表格";
+// Asked when the save on closing the window failed (%1 the error report's text): yes closes unsaved.
+inline constexpr const char* kCloseUnsavedQuestion = "关闭前保存数据文件失败：\n%1\n\n不保存就关闭窗口吗？";
 
-// The browse button's file dialog.
+// The browse button's file dialog, and its filters (the dialog shows each with its patterns).
 inline constexpr const char* kOpenTitle = "打开";
 inline constexpr const char* kNodeFilesFilter = "节点数据文件";
 inline constexpr const char* kAllFilesFilter = "所有文件";
+inline constexpr const char* kWithoutExtension = "无扩展名";
 
 // The profile view.
 inline constexpr const char* kProfileHint = "输入或浏览选择节点数据文件后，这里显示河槽纵断面";
@@ -26,9 +46,23 @@ inline constexpr const char* kCaptionLength = "河长 ";
 inline constexpr const char* kCaptionSlope = "    比降 ";
 inline constexpr const char* kPictureDescription = "河槽纵断面";
 
-// The profile view's context menu and its export.
+// The profile view's context menu and its export (%1 the file's path).
 inline constexpr const char* kSavePng = "保存为 PNG 图片…";
 inline constexpr const char* kSaveSvg = "保存为 SVG 图形…";
-inline constexpr const char* kCannotWrite = "Cannot write ";
+inline constexpr const char* kPngFilter = "PNG 图片";
+inline constexpr const char* kSvgFilter = "SVG 图形";
+inline constexpr const char* kCannotWrite = "图片文件 %1 无法写入";
+
+// The window program's command line (printed, not shown in the window: English, as the calculator's).
+inline constexpr const char* kCommandLineHelp =
+    "Usage: quelvar [FILE]\n"
+    "Opens the window for a river channel's longitudinal profile. FILE, when given, is put into the\n"
+    "file name box at start, as if typed, and loads from there.\n"
+    "\n"
+    "  -h, --help     print this help and exit\n"
+    "  -v, --version  print the version and exit\n";
+inline constexpr const char* kUnknownOption = "unknown option %1";
+inline constexpr const char* kOneFile = "one FILE at most";
+inline constexpr const char* kTryHelp = "Try 'quelvar --help'.\n";
 
 }  // namespace quelvar::texts
