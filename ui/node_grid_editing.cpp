@@ -3,6 +3,8 @@
 #include "core/failure.h"
 #include "core/header.h"
 #include "core/node_file.h"
+#include "ui/dlg.h"
+#include "ui/gb2312.h"
 #include "ui/main_window.h"
 #include "ui/program_state.h"
 #include "ui/string_grid_widget.h"
@@ -71,13 +73,49 @@ void TForm1::jdxhExit() {
   SaveGrid();
 }
 
-// Writes the grid to the file named in the box and loads it again. A grid that holds only the
-// part of a file read before a failure is never written over that file.
-void TForm1::SaveGrid() {
-  if (loadFailed_) throw Failure(texts::kPartialGridNotSaved);
+// Writes the grid to the file named in the box and loads it again. A grid that holds only the part
+// of a file read before a failure is never written over that file, nor is a number of the file
+// rounded to the grid's decimals without asking.
+TForm1::SaveResult TForm1::SaveGrid() {
+  if (loadFailed_) throw Failure(ToGb2312(QString::fromUtf8(texts::kPartialGridNotSaved)));
+  NodeFileText(*jdxh, NodeCount + 1);  // a row that would not read back is refused before any question
+  if (rounded_) {
+    const std::int32_t answer = AskAboutRounding();
+    if (answer == 2) return SaveResult::kDeclined;
+    if (answer != 1) {
+      jdxh->setFocus(Qt::OtherFocusReason);
+      return SaveResult::kCancelled;
+    }
+  }
   SaveNodeFile(FileName(), *jdxh, NodeCount + 1);
   Modified = false;
   Edit1Change();
+  return SaveResult::kSaved;
+}
+
+namespace {
+
+// A number text as the question can show it: a long one is cut.
+QString Shown(const std::string& text) {
+  constexpr qsizetype kLongest = 10;
+  QString shown = FromGb2312(text).trimmed();
+  if (shown.size() > kLongest) shown = shown.left(kLongest - 1) + QChar(0x2026);
+  return shown;
+}
+
+}  // namespace
+
+// Asks yes, no or cancel about the first rounded number: 1, 2 or 3, and 0 for a question closed
+// without a button, which counts as cancel.
+std::int32_t TForm1::AskAboutRounding() {
+  const QString part = QString::fromUtf8(rounded_->elevation ? texts::kRowElevation : texts::kRowDistance);
+  const QString text =
+      QString::fromUtf8(texts::kRoundingQuestion)
+          .arg(QString::number(rounded_->row), part, Shown(rounded_->fileText), Shown(rounded_->savedText));
+  DlgResult = 0;
+  std::int32_t answer = 0;
+  btndlg(QString::fromUtf8("确认"), text, answer);
+  return answer;
 }
 
 }  // namespace quelvar
