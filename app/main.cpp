@@ -1,17 +1,5 @@
-// The program's start: the toolkit, the main window, the message loop until the window closes.
-#include <QApplication>
-#include <QIcon>
+// The program's start: the command line, the toolkit, the main window, the message loop until the
+// window closes.
+#include "ui/window_program.h"
 
-#include "ui/main_window.h"
-
-int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Quelvar"));
-  QApplication::setDesktopFileName(QStringLiteral("quelvar"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quelvar.svg")));
-  quelvar::TForm1 form;
-  quelvar::Form1 = &form;
-  form.show();
-  QApplication::exec();
-  return 0;
-}
+int main(int argc, char** argv) { return quelvar::RunWindowProgram(argc, argv); }
