@@ -6,7 +6,6 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLineEdit>
-#include <QLocale>
 #include <QTranslator>
 #include <algorithm>
 #include <cstdio>
@@ -64,7 +63,6 @@ bool InstallQtChineseTexts(QCoreApplication& application) {
     delete translator;
     return false;
   }
-  QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));  // dates and sizes in the dialogs too
   return QCoreApplication::installTranslator(translator);
 }
 
