@@ -2,12 +2,11 @@
 
 #include <exception>
 #include <filesystem>
-#include <functional>
-#include <optional>
-#include <sstream>
 
+#include "cli/attempt.h"
 #include "cli/calculator_texts.h"
 #include "cli/folder_files.h"
+#include "cli/from_dem.h"
 #include "cli/modes.h"
 #include "cli/options.h"
 
@@ -15,39 +14,6 @@ namespace quelvar {
 namespace {
 
 namespace texts = calculator_texts;
-
-// What one step gave: all it wrote, or the message it failed with (and then nothing it wrote).
-struct Outcome {
-  std::string output;
-  std::optional<std::string> failure;
-};
-
-// Runs a step into its own buffer. The calculator's one catch: whatever fails, from the arguments to
-// the last file, ends here as a message.
-Outcome Attempt(const std::function<void(std::ostream&)>& step) {
-  std::ostringstream output;
-  try {
-    step(output);
-  } catch (const std::exception& failure) {
-    return {"", failure.what()};
-  }
-  return {output.str(), std::nullopt};
-}
-
-// Writes what `name` gave, in its place in the output. A failure goes to `err` as "NAME: MESSAGE",
-// after the output before it has been flushed (so the two keep their order on one terminal), and
-// into the output as the mode records it. Returns whether it succeeded.
-bool Emit(const std::string& name, const Outcome& outcome, const ModeSteps& mode, std::ostream& out,
-          std::ostream& err) {
-  if (!outcome.failure) {
-    out << outcome.output;
-    return true;
-  }
-  if (mode.failure) mode.failure(name, *outcome.failure, out);
-  out.flush();
-  err << name << ": " << *outcome.failure << '\n';
-  return false;
-}
 
 // The files an argument stands for: itself, or the files in a folder for a mode that takes folders.
 std::vector<std::string> FilesOf(const std::string& argument, const ModeSteps& mode) {
@@ -89,6 +55,7 @@ int RunCalculator(const std::vector<std::string>& args, std::ostream& out, std::
     out << texts::kUsage;
     return kAllSucceeded;
   }
+  if (options.fromDem) return RunFromDem(options, out, err);
   return RunFiles(options, out, err);
 }
 

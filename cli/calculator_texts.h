@@ -15,6 +15,9 @@ inline constexpr const char* kUsage =
     "       quelvar-calc --nodes FILE...\n"
     "       quelvar-calc [--unit km|m] --sheet FILE\n"
     "       quelvar-calc [--unit km|m] --summary FILE|FOLDER...\n"
+    "       quelvar-calc --from-dem DEM --line LINES [--layer NAME] [--where EXPR | --feature FID]\n"
+    "                    [--name FIELD] [--step METRES] [--unit m|km] [--out FOLDER] [--keep-direction]\n"
+    "                    [--overwrite] [--summary]\n"
     "\n"
     "Reads each node file (one node per line: distance, then elevation in metres) exactly as the\n"
     "Quelvar window does and prints, for each file that loads:\n"
@@ -40,8 +43,33 @@ inline constexpr const char* kUsage =
     "are shown as the grid shows them (2 and 3 decimals), without leading blanks. A FOLDER stands for\n"
     "the regular files directly in it (links followed, sub-folders not searched), sorted by name.\n"
     "\n"
+    "--from-dem DEM --line LINES makes a node file along each line of the layer from the DEM (any\n"
+    "raster GDAL reads; band 1, its nodata honoured) and computes it as a given node file: one result\n"
+    "line, or with --summary one record, per line, named after the file written. LINES is any vector\n"
+    "data set GDAL reads (GeoPackage, Shapefile, GeoJSON, GPX, KML, ...): LineStrings, and\n"
+    "MultiLineStrings whose parts each start where the one before ends. A line is brought into the\n"
+    "DEM's coordinate system; distances are metres along it, planar in a projected system, geodesic\n"
+    "on the ellipsoid in a geographic one. Distance 0 is the line's lower end. Samples lie --step apart\n"
+    "(default: the DEM's cell size), the last at the line's end; each elevation is bilinear between the\n"
+    "four nearest cell centres, or the nearest cell's where one of them is nodata. The files hold\n"
+    "distances to 0.01 of the --unit, which is m here unless --unit km is given (0.01 km = 10 m), and\n"
+    "elevations to 0.001 m: the step is rounded to that 0.01, and grows to length / 1000 for a line that\n"
+    "would need more than 1001 nodes (a notice on standard error says so). A line that runs outside\n"
+    "the DEM or over nodata fails, naming the place along it from its first point, as\n"
+    "LINES: layer NAME, feature FID: MESSAGE; the other lines are still made.\n"
+    "  --layer NAME      the layer, when the data set holds several layers of lines\n"
+    "  --where EXPR      only the lines this attribute filter selects (OGR SQL, e.g. \"name = 'Alder'\")\n"
+    "  --feature FID     only the line with this feature id\n"
+    "  --name FIELD      name each file after this field's value (made safe as a file name; where it\n"
+    "                    is empty, LAYER-FID.txt); without it, every file is LAYER-FID.txt\n"
+    "  --step METRES     the distance between samples\n"
+    "  --out FOLDER      where the node files go (default the current folder; made when missing)\n"
+    "  --keep-direction  distance 0 at the line's first point instead of its lower end\n"
+    "  --overwrite       replace node files that exist (without it, such a line fails)\n"
+    "\n"
     "Options:\n"
-    "  --unit km|m   the unit of the distances in the files (default km); the length is always in km\n"
+    "  --unit km|m   the unit of the distances in the files (default km, with --from-dem m); the length\n"
+    "                is always in km\n"
     "  --nodes       list the nodes instead of computing\n"
     "  --sheet       print the computation sheet of one file\n"
     "  --summary     print one CSV record per file\n"
@@ -57,6 +85,30 @@ inline constexpr const char* kNoNodeFile = "no node file given";
 inline constexpr const char* kSheetTakesOneFile = "--sheet takes one node file";
 inline std::string UnknownUnit(const std::string& unit) { return "unknown unit '" + unit + "' (km or m)"; }
 inline std::string UnknownOption(const std::string& option) { return "unknown option '" + option + "'"; }
+inline std::string NeedsValue(const std::string& option) { return option + " needs a value"; }
+inline std::string BadFeatureId(const std::string& text) {
+  return "--feature needs a feature id (a whole number), not '" + text + "'";
+}
+inline std::string BadStep(const std::string& text) {
+  return "--step needs a length in metres above 0, not '" + text + "'";
+}
+inline constexpr const char* kDemOptionsNeedFromDem =
+    "--line, --layer, --where, --feature, --name, --step, --out, --keep-direction and --overwrite go with "
+    "--from-dem DEM";
+inline constexpr const char* kFromDemNeedsLine = "--from-dem needs --line LINES";
+inline constexpr const char* kWhereOrFeature = "--where and --feature exclude each other";
+inline constexpr const char* kFromDemModes =
+    "--from-dem gives results or a --summary, not --nodes or --sheet";
+inline std::string FromDemTakesNoFiles(const std::string& file) {
+  return "--from-dem takes no node files, it writes them ('" + file + "')";
+}
+
+// --from-dem: what a failure or a notice of one line is about, after the line layer's file name.
+inline std::string LayerPrefix(const std::string& layer) { return "layer " + layer; }
+inline std::string FeaturePrefix(const std::string& layer, long long fid) {
+  return "layer " + layer + ", feature " + std::to_string(fid);
+}
+inline constexpr const char* kNotice = ": notice: ";
 
 // The sheet's first line, after "# ", saying what its values are.
 inline std::string SheetNote(const std::string& file, const std::string& unit) {

@@ -16,22 +16,23 @@ void SetMode(Options& options, Mode mode) {
 
 // --unit km|m, or --unit=km|m; `i` moves past a separate value.
 void SetUnit(Options& options, const std::vector<std::string>& args, std::size_t& i) {
-  std::string unit;
-  if (args[i] == "--unit") {
-    if (++i == args.size()) throw ArgumentProblem(texts::kUnitNeedsValue);
-    unit = args[i];
-  } else {
-    unit = args[i].substr(std::string("--unit=").size());
-  }
+  const std::string unit = OptionValue(args, i, "--unit", texts::kUnitNeedsValue);
   if (unit != "km" && unit != "m") throw ArgumentProblem(texts::UnknownUnit(unit));
   options.metres = unit == "m";
 }
 
 }  // namespace
 
+std::string OptionValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
+                        const std::string& missing) {
+  if (args[i] != name) return args[i].substr(name.size() + 1);
+  if (++i == args.size()) throw ArgumentProblem(missing);
+  return args[i];
+}
+
 Options ParseOptions(const std::vector<std::string>& args) {
   Options options;
-  bool optionsEnd = false;
+  bool optionsEnd = false, unitGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (optionsEnd || arg.empty() || arg[0] != '-' || arg == "-") {
@@ -48,11 +49,16 @@ Options ParseOptions(const std::vector<std::string>& args) {
       SetMode(options, Mode::kSummary);
     } else if (arg == "--unit" || arg.starts_with("--unit=")) {
       SetUnit(options, args, i);
-    } else {
+      unitGiven = true;
+    } else if (!ParseDemOption(options, args, i)) {
       throw ArgumentProblem(texts::UnknownOption(arg));
     }
   }
   if (options.help) return options;
+  if (options.fromDem) {
+    CheckDemOptions(options, unitGiven);
+    return options;
+  }
   if (options.files.empty()) throw ArgumentProblem(texts::kNoNodeFile);
   if (options.mode == Mode::kSheet && options.files.size() > 1)
     throw ArgumentProblem(texts::kSheetTakesOneFile);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,27 @@ enum class Mode {
   kSummary,  // --summary: one CSV record per file
 };
 
+// --from-dem: node files made from a DEM along the lines of a layer, then computed as given files are.
+struct DemOptions {
+  std::string dem;                   // --from-dem DEM: any raster GDAL reads
+  std::string lines;                 // --line LINES: any vector data set GDAL reads
+  std::string layer;                 // --layer NAME; "" for the data set's only line layer
+  std::string where;                 // --where EXPR: an attribute filter
+  std::optional<long long> feature;  // --feature FID
+  std::string nameField;             // --name FIELD: names the node files; else LAYER-FID
+  std::optional<double> step;        // --step METRES; else the DEM's cell size
+  std::string folder = ".";          // --out FOLDER, made when missing
+  bool keepDirection = false;        // --keep-direction: distance 0 at the line's first point
+  bool overwrite = false;            // --overwrite: replace node files that exist
+};
+
 // The calculator's arguments, read once; everything after reads this and never the arguments.
 struct Options {
   Mode mode = Mode::kResults;
-  bool metres = false;  // --unit m: the distances in the files are metres
+  bool metres = false;  // --unit m: the distances in the files are metres (the default with --from-dem)
   bool help = false;
   std::vector<std::string> files;  // as given, in order: node files, and for --summary folders
+  std::optional<DemOptions> fromDem;
 };
 
 // Arguments the calculator refuses; the message says why ("unknown option '--x'").
@@ -31,7 +47,20 @@ class ArgumentProblem : public Failure {
 
 // Reads the arguments without the program name. Options and files mix freely; after "--" every
 // argument is a file, and so is "-". Throws ArgumentProblem at the first argument it refuses, or
-// when the files do not suit the mode (none at all, more than one for --sheet) unless --help is given.
+// when the files do not suit the mode (none at all, more than one for --sheet; any with --from-dem)
+// unless --help is given.
 Options ParseOptions(const std::vector<std::string>& args);
+
+// The value of an option at args[i], given as "--name VALUE" (i then moves past it) or
+// "--name=VALUE"; throws `missing` when there is none.
+std::string OptionValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
+                        const std::string& missing);
+
+// --from-dem and the options that go with it (dem_options.cpp): reads the one at args[i] into
+// options.fromDem and returns true, or returns false for any other argument.
+bool ParseDemOption(Options& options, const std::vector<std::string>& args, std::size_t& i);
+
+// Whether the --from-dem options make sense together and with the rest; metres are its default unit.
+void CheckDemOptions(Options& options, bool unitGiven);
 
 }  // namespace quelvar

@@ -14,13 +14,15 @@ below it. Every digit shown is reproducible on every platform.
 The package holds the window program quelvar, with Simplified Chinese
 captions, which shows the nodes in an editable grid and saves corrections
 back to the file, and the command-line calculator quelvar-calc for scripts
-and batches.]=])
+and batches, which also takes profiles from a digital elevation model along
+the lines of a GIS layer (any raster and vector format GDAL reads).]=])
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
-# The libraries the programs link, with their versions, from dpkg-shlibdeps: Qt, MPFR, the C++ runtime.
+# The libraries the programs link, with their versions, from dpkg-shlibdeps: Qt, MPFR, GDAL, PROJ, the C++
+# runtime.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The captions are Simplified Chinese: a font for them, and Qt's own texts (its file dialogs, buttons
 # and context menus) in Chinese. The window works without either, so they are recommended (installed

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -10,15 +11,22 @@ namespace quelvar {
 // program added itself carry their kind and facts, so that each program can word them in its own
 // language: the calculator prints the English text, the window words them in Chinese.
 enum class FailureKind {
-  kAsGiven,       // the text is shown as it stands
-  kTooFewNodes,   // the computation needs at least two nodes
-  kTooManyNodes,  // a file of more than 1001 nodes
-  kRowRefused,    // a grid row the writer refuses: Failure::Row() says which and why
+  kAsGiven,             // the text is shown as it stands
+  kTooFewNodes,         // the computation needs at least two nodes
+  kTooManyNodes,        // a file of more than 1001 nodes
+  kFolderNotANodeFile,  // what is not a node file at all
+  kDeviceNotANodeFile,
+  kNoNodeWithin64MiB,
+  kUtf16WithoutMark,
+  kRowRefused,                 // a grid row the writer refuses: Row() says which, in what and why
+  kRowWouldNotLoad,            // the saved file would fail to load at Row().row, with Cause()
+  kOldContentsNotWrittenBack,  // a write in place failed (Cause()) and the old bytes are not back;
+                               // Detail(): the copy that keeps them, or ""
 };
 
 // The cell of a refused row, and why it would not read back as the same node.
-enum class RowPart { kDistance, kElevation };
-enum class RowProblem { kNotANumber, kTooLong, kTooLarge };
+enum class RowPart { kDistance, kElevation, kDistanceStep, kNode };
+enum class RowProblem { kNotANumber, kTooLong, kTooLarge, kNotShownAsSaved };
 struct RowFacts {
   int row = 0;
   RowPart part = RowPart::kDistance;
@@ -30,15 +38,24 @@ struct RowFacts {
 class Failure : public std::runtime_error {
  public:
   explicit Failure(const std::string& message) : std::runtime_error(message) {}
-  Failure(FailureKind kind, const std::string& message, RowFacts row = {})
-      : std::runtime_error(message), kind_(kind), row_(row) {}
+  Failure(FailureKind kind, const std::string& message, RowFacts row = {},
+          std::shared_ptr<const Failure> cause = nullptr, std::string detail = {})
+      : std::runtime_error(message),
+        kind_(kind),
+        row_(row),
+        cause_(std::move(cause)),
+        detail_(std::move(detail)) {}
 
   FailureKind Kind() const { return kind_; }
   const RowFacts& Row() const { return row_; }
+  const Failure* Cause() const { return cause_.get(); }
+  const std::string& Detail() const { return detail_; }
 
  private:
   FailureKind kind_ = FailureKind::kAsGiven;
   RowFacts row_;
+  std::shared_ptr<const Failure> cause_;
+  std::string detail_;
 };
 
 inline constexpr const char* kFloatingPointOverflow = "Floating point overflow";
@@ -51,12 +68,25 @@ inline constexpr const char* kTooManyNodes = "Too many nodes: a profile holds at
 inline Failure TooFewNodes() { return Failure(FailureKind::kTooFewNodes, kTooFewNodes); }
 inline Failure TooManyNodes() { return Failure(FailureKind::kTooManyNodes, kTooManyNodes); }
 
+// What is not a node file at all (the calculator is given any path; the window loads regular files only).
+inline constexpr const char* kFolderNotANodeFile = "Not a node file: a folder";
+inline constexpr const char* kDeviceNotANodeFile = "Not a node file: a device";
+inline constexpr const char* kNoNodeWithin64MiB = "Not a node file: 64 MiB without a node";
+inline constexpr const char* kUtf16WithoutMark =
+    "Not a node file as it stands: UTF-16 text without a byte-order mark (save it as ANSI or UTF-8 text)";
+
 // File-system errors (file_errors.h maps each system error onto one of them).
 inline constexpr const char* kFileNotFound = "File not found";
 inline constexpr const char* kInvalidFilename = "Invalid filename";
 inline constexpr const char* kTooManyOpenFiles = "Too many open files";
 inline constexpr const char* kFileAccessDenied = "File access denied";
 inline std::string IoErrorMessage(int code) { return "I/O error " + std::to_string(code); }
+// A write in place that failed and could not even put the old bytes back (the copy's path, if one was made).
+inline Failure OldContentsNotWrittenBack(const Failure& write, const std::string& copy) {
+  const std::string text = std::string(write.what()) + ". The old contents could not be written back" +
+                           (copy.empty() ? std::string() : "; they are kept in " + copy);
+  return Failure(FailureKind::kOldContentsNotWrittenBack, text, {}, std::make_shared<Failure>(write), copy);
+}
 
 // The warning of a cell typed longer than its limit, in GB2312: "注意" and "数据宽度不能超过12个字符.".
 inline constexpr const char* kLengthWarningCaption = "\xD7\xA2\xD2\xE2";
@@ -67,15 +97,21 @@ inline constexpr const char* kLengthWarningText =
 // A grid row the writer refuses, because it would not read back as the same node:
 //   RowRefusal(7, RowPart::kElevation, RowProblem::kNotANumber) -> "Row 7: the elevation is not a number"
 inline std::string RowRefusalText(const RowFacts& facts) {
-  const char* part = facts.part == RowPart::kDistance ? "distance" : "elevation";
-  const char* problem = facts.problem == RowProblem::kNotANumber ? "is not a number"
-                        : facts.problem == RowProblem::kTooLong  ? "is too long"
-                                                                 : "is too large";
-  return "Row " + std::to_string(facts.row) + ": the " + part + " " + problem;
+  static constexpr const char* kParts[] = {"distance", "elevation", "distance step from the row before",
+                                           "node"};
+  static constexpr const char* kProblems[] = {"is not a number", "is too long", "is too large",
+                                              "does not read back as it is shown"};
+  return "Row " + std::to_string(facts.row) + ": the " + kParts[static_cast<int>(facts.part)] + " " +
+         kProblems[static_cast<int>(facts.problem)];
 }
 inline Failure RowRefusal(int row, RowPart part, RowProblem problem) {
   const RowFacts facts{row, part, problem};
   return Failure(FailureKind::kRowRefused, RowRefusalText(facts), facts);
+}
+// The file would fail to load at the row: "Row 1002: Too many nodes: a profile holds at most 1001".
+inline Failure RowRefusal(int row, const Failure& loadFailure) {
+  return Failure(FailureKind::kRowWouldNotLoad, "Row " + std::to_string(row) + ": " + loadFailure.what(),
+                 {row}, std::make_shared<Failure>(loadFailure));
 }
 
 }  // namespace quelvar

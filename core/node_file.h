@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/cell_table.h"
+#include "core/file_stamp.h"
 #include "core/profile_store.h"
 
 namespace quelvar {
@@ -21,10 +22,11 @@ struct NodeTexts {
 // Reads the file into X, H, DX and NodeCount of the store and into the texts of rows 1 to n
 // (column 1 the distance as FormatFixed(X, 8, 2), column 2 the elevation as FormatFixed(H, 8, 3)).
 // On a failure the nodes read before it stay in the store and the rows; NodeCount keeps its value.
-// With `texts`, it is also given the file's own number texts of nodes 0 to n - 1; the load is the
-// same either way.
+// With `texts`, it is also given the file's own number texts of nodes 0 to n - 1; with `stamp`, what
+// a save needs to tell whether the file changed since (all of the file is read then); the load is
+// the same either way.
 void LoadNodeFile(const std::string& name, ProfileStore& store, CellTable& rows,
-                  std::vector<NodeTexts>* texts = nullptr);
+                  std::vector<NodeTexts>* texts = nullptr, FileStamp* stamp = nullptr);
 
 // The same reader over bytes already in memory.
 void LoadNodeText(std::string_view content, ProfileStore& store, CellTable& rows,

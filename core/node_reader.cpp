@@ -1,15 +1,19 @@
 // Reading the node file. Numbers are runs of characters above code 32; everything of code 32 and
 // below separates them, and a Ctrl+Z (never consumed) ends the file.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <ctime>
 
 #include "core/failure.h"
 #include "core/file_errors.h"
 #include "core/node_file.h"
 #include "core/number_text.h"
+#include "core/text_encoding.h"
 
 namespace quelvar {
 namespace {
@@ -17,12 +21,16 @@ namespace {
 constexpr int kEndOfFile = -1;
 constexpr int kCtrlZ = 26;
 constexpr std::size_t kMaxRun = 64;
+// A file (or a pipe) that goes on this long without a node is not a node file: /dev/zero through a
+// pipe would otherwise be read for ever.
+constexpr std::size_t kMaxBytesWithoutANode = std::size_t{64} << 20;
 
 class MemoryBytes {
  public:
   explicit MemoryBytes(std::string_view bytes) : bytes_(bytes) {}
   int Peek() const { return at_ < bytes_.size() ? static_cast<unsigned char>(bytes_[at_]) : kEndOfFile; }
   void Skip() { ++at_; }
+  std::string_view Head(std::size_t length) const { return bytes_.substr(at_, length); }
 
  private:
   std::string_view bytes_;
@@ -32,27 +40,54 @@ class MemoryBytes {
 // Reads a file descriptor through a buffer; read errors are thrown with the file's message.
 class FileBytes {
  public:
-  FileBytes(int fd, const std::string& name) : fd_(fd), name_(name) {}
+  // With `hash`, every byte read is hashed into it.
+  FileBytes(int fd, const std::string& name, std::uint64_t* hash) : fd_(fd), name_(name), hash_(hash) {}
   int Peek() {
     if (at_ == size_ && !Refill()) return kEndOfFile;
     return static_cast<unsigned char>(buffer_[at_]);
   }
   void Skip() { ++at_; }
+  // Up to `length` bytes from here on, fewer only at the end (a pipe may deliver them in pieces).
+  std::string_view Head(std::size_t length) {
+    length = std::min(length, buffer_.size());
+    if (size_ - at_ < length) {
+      std::copy(buffer_.begin() + static_cast<std::ptrdiff_t>(at_),
+                buffer_.begin() + static_cast<std::ptrdiff_t>(size_), buffer_.begin());
+      size_ -= at_;
+      at_ = 0;
+      while (size_ < length && Read(size_) > 0) {
+      }
+    }
+    return std::string_view(buffer_.data() + at_, std::min(length, size_ - at_));
+  }
+  // Reads what is left, for the hash.
+  void Drain() {
+    while (Refill()) {
+    }
+  }
 
  private:
-  bool Refill() {
+  // Reads into the buffer from `from` on; returns the bytes read, 0 at the end.
+  std::size_t Read(std::size_t from) {
     ssize_t got;
     do {
-      got = read(fd_, buffer_.data(), buffer_.size());
+      got = read(fd_, buffer_.data() + from, buffer_.size() - from);
     } while (got < 0 && errno == EINTR);
     if (got < 0) ThrowFileError(errno, name_);
+    if (hash_)
+      *hash_ = HashBytes(*hash_, std::string_view(buffer_.data() + from, static_cast<std::size_t>(got)));
+    size_ = from + static_cast<std::size_t>(got);
+    return static_cast<std::size_t>(got);
+  }
+  bool Refill() {
     at_ = 0;
-    size_ = static_cast<std::size_t>(got);
-    return size_ > 0;
+    size_ = 0;
+    return Read(0) > 0;
   }
 
   int fd_;
   const std::string& name_;
+  std::uint64_t* hash_;
   std::array<char, 65536> buffer_;  // left uninitialised: read() fills what is used
   std::size_t at_ = 0;
   std::size_t size_ = 0;
@@ -69,8 +104,11 @@ class NodeTextReader {
   }
 
   void SkipSeparators() {
-    while (!AtEnd() && bytes_.Peek() <= ' ') bytes_.Skip();
+    while (!AtEnd() && bytes_.Peek() <= ' ') Skip();
   }
+
+  // A node was read: the count of bytes without one starts again.
+  void NodeRead() { sinceNode_ = 0; }
 
   // The next number, 0 at the end of the file; `wellFormed` is cleared for a malformed one and
   // for a missing one (the file ends where a number should be). `text`, when given, gets the run.
@@ -85,9 +123,14 @@ class NodeTextReader {
     std::size_t length = 0;
     while (length < kMaxRun && bytes_.Peek() > ' ') {
       run[length++] = static_cast<char>(bytes_.Peek());
-      bytes_.Skip();
+      Skip();
     }
     if (text) text->assign(run.data(), length);
+    if (bytes_.Peek() > ' ') {  // longer than any number: malformed as a whole, never split
+      while (bytes_.Peek() > ' ') Skip();
+      wellFormed = false;
+      return Extended();
+    }
     const TextValue number = TextToReal(std::string_view(run.data(), length));
     if (!number.wellFormed) wellFormed = false;
     return number.value;
@@ -97,17 +140,24 @@ class NodeTextReader {
   void SkipRestOfLine() {
     while (!AtEnd()) {
       const int c = bytes_.Peek();
-      bytes_.Skip();
+      Skip();
       if (c == '\n') return;
       if (c == '\r') {
-        if (bytes_.Peek() == '\n') bytes_.Skip();
+        if (bytes_.Peek() == '\n') Skip();
         return;
       }
     }
   }
 
  private:
+  void Skip() {
+    bytes_.Skip();
+    if (++sinceNode_ > kMaxBytesWithoutANode)
+      throw Failure(FailureKind::kNoNodeWithin64MiB, kNoNodeWithin64MiB);
+  }
+
   Bytes& bytes_;
+  std::size_t sinceNode_ = 0;
 };
 
 template <class Bytes>
@@ -133,8 +183,30 @@ void ReadNodes(Bytes& bytes, ProfileStore& store, CellTable& rows, std::vector<N
     }
     if (texts) texts->push_back(node);
     ++count;
+    reader.NodeRead();
   }
   store.NodeCount = count;
+}
+
+// The reader over the file's text: a byte-order mark skipped, UTF-16 turned into 8-bit text.
+template <class Bytes>
+void ReadText(Bytes& bytes, ProfileStore& store, CellTable& rows, std::vector<NodeTexts>* texts) {
+  const DetectedEncoding detected = DetectEncoding(bytes.Head(kEncodingHead));
+  for (std::size_t i = 0; i < detected.markLength; ++i) bytes.Skip();
+  if (detected.encoding == TextEncoding::kBytes) {
+    ReadNodes(bytes, store, rows, texts);
+  } else {
+    Utf16Bytes<Bytes> decoded(bytes, detected.encoding == TextEncoding::kUtf16BigEndian);
+    ReadNodes(decoded, store, rows, texts);
+  }
+}
+
+// Folders and devices are refused before they are opened: opening a device may do something, and
+// reading one may never end.
+void RefuseWhatIsNoFile(const struct stat& status) {
+  if (S_ISDIR(status.st_mode)) throw Failure(FailureKind::kFolderNotANodeFile, kFolderNotANodeFile);
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+    throw Failure(FailureKind::kDeviceNotANodeFile, kDeviceNotANodeFile);
 }
 
 // Closes the descriptor on every way out of the load.
@@ -157,14 +229,30 @@ class OpenFile {
 void LoadNodeText(std::string_view content, ProfileStore& store, CellTable& rows,
                   std::vector<NodeTexts>* texts) {
   MemoryBytes bytes(content);
-  ReadNodes(bytes, store, rows, texts);
+  ReadText(bytes, store, rows, texts);
 }
 
 void LoadNodeFile(const std::string& name, ProfileStore& store, CellTable& rows,
-                  std::vector<NodeTexts>* texts) {
+                  std::vector<NodeTexts>* texts, FileStamp* stamp) {
+  struct stat status {};
+  if (stat(name.c_str(), &status) == 0) RefuseWhatIsNoFile(status);
   const OpenFile file(name);
-  FileBytes bytes(file.fd(), name);
-  ReadNodes(bytes, store, rows, texts);
+  if (fstat(file.fd(), &status) == 0) RefuseWhatIsNoFile(status);  // it may have changed since
+  FileStamp seen;
+  seen.hash = kEmptyHash;
+  clock_gettime(CLOCK_REALTIME, &seen.read);
+  FileBytes bytes(file.fd(), name, stamp ? &seen.hash : nullptr);
+  ReadText(bytes, store, rows, texts);
+  if (!stamp) return;
+  bytes.Drain();
+  if (fstat(file.fd(), &status) != 0) ThrowFileError(errno, name);
+  seen.present = S_ISREG(status.st_mode);
+  seen.device = status.st_dev;
+  seen.inode = status.st_ino;
+  seen.size = status.st_size;
+  seen.modified = status.st_mtim;
+  seen.changed = status.st_ctim;
+  *stamp = seen;
 }
 
 }  // namespace quelvar

@@ -1,29 +1,25 @@
 // Writing the node file, so that it always reads back as the nodes the rows show, and so that the
 // old file stays whole until the new one is safely on disk.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
+#include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/failure.h"
-#include "core/file_errors.h"
+#include "core/file_replacement.h"
 #include "core/node_file.h"
 #include "core/number_text.h"
-#include "core/path_parts.h"
 #include "core/real48.h"
+#include "core/row_table.h"
 
 namespace quelvar {
 namespace {
 
 constexpr std::size_t kMaxRun = 64;  // the reader takes at most this many characters as one number
 
-// Why a cell text would not read back as one number by itself, or nothing when it would.
-std::optional<RowProblem> Unreadable(const std::string& text) {
+// Why a cell text would not read back as one number by itself, or nothing when it would (its value
+// then in `value`).
+std::optional<RowProblem> Unreadable(const std::string& text, Real48& value) {
   const std::size_t start = text.find_first_not_of(' ');
   if (start == std::string::npos) return RowProblem::kNotANumber;
   const std::size_t end = text.find(' ', start);
@@ -36,112 +32,89 @@ std::optional<RowProblem> Unreadable(const std::string& text) {
   const TextValue number = TextToReal(std::string_view(text).substr(start, stop - start));
   if (!number.wellFormed) return RowProblem::kNotANumber;
   try {
-    Store(number.value);
+    value = Store(number.value);
   } catch (const Failure&) {
     return RowProblem::kTooLarge;
   }
   return std::nullopt;
 }
 
-void Check(const std::string& text, int row, RowPart part) {
-  if (const std::optional<RowProblem> problem = Unreadable(text)) throw RowRefusal(row, part, *problem);
+Real48 Checked(const std::string& text, int row, RowPart part) {
+  Real48 value;
+  if (const std::optional<RowProblem> problem = Unreadable(text, value))
+    throw RowRefusal(row, part, *problem);
+  return value;
+}
+
+std::string Line(const std::string& distance, const std::string& elevation) {
+  return TrimTrailingZeros(distance) + "  " + TrimTrailingZeros(elevation) + "\r\n";
+}
+
+// Loads the file's bytes; a failure is refused naming the row of the line it stopped at.
+void LoadOrRefuse(const std::string& content, const std::vector<int>& lineRows, ProfileStore& store,
+                  RowTable& rows) {
+  try {
+    LoadNodeText(content, store, rows);
+  } catch (const Failure& failure) {
+    std::size_t loaded = 0;  // the rows of the nodes read before the failure hold their texts
+    while (!rows.Cell(1, static_cast<int>(loaded) + 1).empty()) ++loaded;
+    const int row = lineRows.empty() ? 1 : lineRows[std::min(loaded, lineRows.size() - 1)];
+    // Every number stores on its own, so an overflow is the step from the node before.
+    if (std::string(failure.what()) == kFloatingPointOverflow) {
+      throw RowRefusal(row, RowPart::kDistanceStep, RowProblem::kTooLarge);
+    }
+    throw RowRefusal(row, failure);
+  }
+}
+
+// The whole file loads back as the nodes the rows hold, and what it then shows is saved and loaded
+// again unchanged: every save of the grid gives a file that the next one can save as well.
+void CheckLoadsBack(const std::string& content, const std::vector<int>& lineRows,
+                    const std::vector<std::pair<Real48, Real48>>& nodes) {
+  ProfileStore first;
+  RowTable firstRows;
+  LoadOrRefuse(content, lineRows, first, firstRows);
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    if (i >= static_cast<std::size_t>(first.NodeCount) || !(first.X[i] == nodes[i].first) ||
+        !(first.H[i] == nodes[i].second)) {
+      throw RowRefusal(lineRows[i], RowPart::kNode, RowProblem::kNotShownAsSaved);
+    }
+  }
+  const auto count = static_cast<int>(nodes.size());
+  std::string again;
+  for (int r = 1; r <= count; ++r) again += Line(firstRows.Cell(1, r), firstRows.Cell(2, r));
+  ProfileStore second;
+  RowTable secondRows;
+  LoadOrRefuse(again, lineRows, second, secondRows);
+  for (int r = 1; r <= count; ++r) {
+    for (const int col : {1, 2}) {
+      if (secondRows.Cell(col, r) != firstRows.Cell(col, r)) {
+        throw RowRefusal(lineRows[static_cast<std::size_t>(r - 1)],
+                         col == 1 ? RowPart::kDistance : RowPart::kElevation, RowProblem::kNotShownAsSaved);
+      }
+    }
+  }
 }
 
 }  // namespace
 
 std::string NodeFileText(const CellTable& rows, int lastRow) {
   std::string content;
+  std::vector<int> lineRows;
+  std::vector<std::pair<Real48, Real48>> nodes;
   for (int r = 1; r <= lastRow; ++r) {
     const std::string distance = rows.Cell(1, r);
     if (distance.empty()) continue;
-    const std::string x = TrimTrailingZeros(distance);
-    const std::string h = TrimTrailingZeros(rows.Cell(2, r));
-    Check(x, r, RowPart::kDistance);
-    Check(h, r, RowPart::kElevation);
-    content += x + "  " + h + "\r\n";
+    const std::string elevation = rows.Cell(2, r);
+    const Real48 x = Checked(TrimTrailingZeros(distance), r, RowPart::kDistance);
+    const Real48 h = Checked(TrimTrailingZeros(elevation), r, RowPart::kElevation);
+    content += Line(distance, elevation);
+    lineRows.push_back(r);
+    nodes.emplace_back(x, h);
   }
+  CheckLoadsBack(content, lineRows, nodes);
   return content;
 }
-
-namespace {
-
-// The file a name stands for: symbolic links followed, so the link stays and its target is replaced.
-std::string FinalTarget(const std::string& name) {
-  std::string target = name;
-  for (int depth = 0; depth < 40; ++depth) {
-    std::vector<char> link(PATH_MAX + 1);
-    const ssize_t length = readlink(target.c_str(), link.data(), PATH_MAX);
-    if (length < 0) return target;  // not a link (or missing: then it is created)
-    std::string next(link.data(), static_cast<std::size_t>(length));
-    const std::string::size_type slash = target.find_last_of('/');
-    if (next.front() != '/' && slash != std::string::npos) next = target.substr(0, slash + 1) + next;
-    target = next;
-  }
-  ThrowFileError(ELOOP, name);
-}
-
-mode_t NewFileMode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
-}
-
-// The temporary file, removed again unless it was renamed into place.
-class TemporaryFile {
- public:
-  TemporaryFile(const std::string& target, const std::string& name)
-      : path_(FolderOf(target) + "/." + BaseOf(target) + ".XXXXXX"), name_(name) {
-    fd_ = mkstemp(path_.data());
-    if (fd_ < 0) ThrowFileError(errno, name_);
-  }
-  ~TemporaryFile() {
-    if (fd_ >= 0) close(fd_);
-    if (!renamed_) unlink(path_.c_str());
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-  void Write(const std::string& content) {
-    std::size_t written = 0;
-    while (written < content.size()) {
-      const ssize_t n = write(fd_, content.data() + written, content.size() - written);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) Fail();
-      written += static_cast<std::size_t>(n);
-    }
-  }
-
-  void TakeOver(const struct stat* old) {
-    if (fchmod(fd_, old ? old->st_mode & 07777 : NewFileMode()) != 0) Fail();
-    if (old && geteuid() == 0) {
-      [[maybe_unused]] const int ignored = fchown(fd_, old->st_uid, old->st_gid);  // best effort
-    }
-  }
-
-  void CommitAs(const std::string& target) {
-    if (fsync(fd_) != 0) Fail();
-    const int fd = fd_;
-    fd_ = -1;
-    if (close(fd) != 0) Fail();
-    if (rename(path_.c_str(), target.c_str()) != 0) Fail();
-    renamed_ = true;
-    const int folder = open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-      fsync(folder);  // the rename itself reaches the disk; best effort
-      close(folder);
-    }
-  }
-
- private:
-  [[noreturn]] void Fail() { ThrowFileError(errno, name_); }
-
-  std::string path_;
-  const std::string& name_;
-  int fd_ = -1;
-  bool renamed_ = false;
-};
-
-}  // namespace
 
 std::string TrimTrailingZeros(const std::string& text) {
   if (text.empty() || text.find('.') == std::string::npos) return text;
@@ -151,19 +124,7 @@ std::string TrimTrailingZeros(const std::string& text) {
 }
 
 void SaveNodeFile(const std::string& name, const CellTable& rows, int lastRow) {
-  const std::string content = NodeFileText(rows, lastRow);
-  const std::string target = FinalTarget(name);
-  struct stat old {};
-  const bool exists = stat(target.c_str(), &old) == 0;
-  if (exists) {
-    if (S_ISDIR(old.st_mode)) ThrowFileError(EISDIR, name);
-    // A file nobody may write is read-only, also for the superuser.
-    if ((old.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0) ThrowFileError(EACCES, name);
-  }
-  TemporaryFile temporary(target, name);
-  temporary.Write(content);
-  temporary.TakeOver(exists ? &old : nullptr);
-  temporary.CommitAs(target);
+  ReplaceFileContent(name, NodeFileText(rows, lastRow));
 }
 
 }  // namespace quelvar

@@ -5,9 +5,10 @@ cd "$QUELVAR_ROOT"
 
 # The packages the build needs on a fresh Debian 12.
 QUELVAR_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libmpfr-dev libgmp-dev qt6-base-dev qt6-svg-dev libgl-dev
-  fonts-wqy-microhei qt6-translations-l10n)
-# What the tests, the sanitizer and fuzz builds and the benchmarks add.
-QUELVAR_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang)
+  fonts-wqy-microhei qt6-translations-l10n libgdal-dev libproj-dev)
+# What the tests, the sanitizer and fuzz builds and the benchmarks add (gdal-bin: the DEM benchmark's
+# gdallocationinfo).
+QUELVAR_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang gdal-bin)
 # What building the Debian package (cpack: dpkg-shlibdeps, file) and checking it add.
 QUELVAR_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils man-db)
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/file_stamp.h"
 #include "core/node_file.h"
 #include "ui/dialog_message_presenter.h"
 
@@ -107,7 +108,9 @@ class TForm1 : public QWidget {
   // written, the user going back to the grid (cancel), where the focus then is.
   enum class SaveResult { kSaved, kDeclined, kCancelled };
   SaveResult SaveGrid();
+  std::int32_t Ask(const QString& question);
   std::int32_t AskAboutRounding();
+  SaveResult BackToTheGrid();
   void InsertRow();
   void DeleteRow();
   void CopyRow(int from, int to);
@@ -126,6 +129,7 @@ class TForm1 : public QWidget {
   std::optional<RoundedNumber> rounded_;
   bool resultsCurrent_ = true;
   QPalette resultPalette_;  // the result boxes' own, for current results
+  FileStamp loaded_;        // the file as the last load read it, to see before a save whether it changed
   bool centred_ = false;
 };
 

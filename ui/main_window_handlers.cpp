@@ -50,10 +50,11 @@ void TForm1::Edit1Change() {
     jdxh->SetCell(2, r, "");
   }
   ProfileView1->ClearProfile();  // the drawing follows the grid: only a loaded profile shows
+  loaded_ = FileStamp();
   if (QFileInfo(Edit1->text()).isFile()) {
     loadFailed_ = true;
     std::vector<NodeTexts> fileTexts;
-    LoadNodeFile(FileName(), Profile, *jdxh, &fileTexts);
+    LoadNodeFile(FileName(), Profile, *jdxh, &fileTexts, &loaded_);
     loadFailed_ = false;
     NoteRoundedNumbers(fileTexts);
     ShowLoadedProfile();

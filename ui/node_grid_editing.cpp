@@ -1,6 +1,8 @@
 // The node grid as the profile's editor: keys, row insertion and deletion, and the save when the
 // focus leaves the grid.
 #include "core/failure.h"
+#include "core/file_replacement.h"
+#include "core/file_stamp.h"
 #include "core/header.h"
 #include "core/node_file.h"
 #include "ui/dlg.h"
@@ -74,20 +76,27 @@ void TForm1::jdxhExit() {
 }
 
 // Writes the grid to the file named in the box and loads it again. A grid that holds only the part
-// of a file read before a failure is never written over that file, nor is a number of the file
-// rounded to the grid's decimals without asking.
+// of a file read before a failure is never written over that file; nor, without asking, is a file
+// another program changed since the load, or a number of the file rounded to the grid's decimals.
+// Rows that would not read back are refused before any question.
 TForm1::SaveResult TForm1::SaveGrid() {
   if (loadFailed_) throw Failure(ToGb2312(QString::fromUtf8(texts::kPartialGridNotSaved)));
-  NodeFileText(*jdxh, NodeCount + 1);  // a row that would not read back is refused before any question
+  const std::string content = NodeFileText(*jdxh, NodeCount + 1);
+  if (ChangedSince(FileName(), loaded_)) {
+    const std::int32_t answer = Ask(QString::fromUtf8(texts::kFileChangedOnDisk));
+    if (answer == 2) {  // load the file as it is now: the edits go
+      Modified = false;
+      Edit1Change();
+      return SaveResult::kDeclined;
+    }
+    if (answer != 1) return BackToTheGrid();
+  }
   if (rounded_) {
     const std::int32_t answer = AskAboutRounding();
     if (answer == 2) return SaveResult::kDeclined;
-    if (answer != 1) {
-      jdxh->setFocus(Qt::OtherFocusReason);
-      return SaveResult::kCancelled;
-    }
+    if (answer != 1) return BackToTheGrid();
   }
-  SaveNodeFile(FileName(), *jdxh, NodeCount + 1);
+  ReplaceFileContent(FileName(), content);
   Modified = false;
   Edit1Change();
   return SaveResult::kSaved;
@@ -105,17 +114,26 @@ QString Shown(const std::string& text) {
 
 }  // namespace
 
-// Asks yes, no or cancel about the first rounded number: 1, 2 or 3, and 0 for a question closed
-// without a button, which counts as cancel.
-std::int32_t TForm1::AskAboutRounding() {
-  const QString part = QString::fromUtf8(rounded_->elevation ? texts::kRowElevation : texts::kRowDistance);
-  const QString text =
-      QString::fromUtf8(texts::kRoundingQuestion)
-          .arg(QString::number(rounded_->row), part, Shown(rounded_->fileText), Shown(rounded_->savedText));
+// Asks yes, no or cancel in the program's own dialog: 1, 2 or 3, and 0 for a question closed without
+// a button, which counts as cancel.
+std::int32_t TForm1::Ask(const QString& question) {
   DlgResult = 0;
   std::int32_t answer = 0;
-  btndlg(QString::fromUtf8("确认"), text, answer);
+  btndlg(QString::fromUtf8("确认"), question, answer);
   return answer;
+}
+
+std::int32_t TForm1::AskAboutRounding() {
+  const QString part = QString::fromUtf8(rounded_->elevation ? texts::kRowElevation : texts::kRowDistance);
+  return Ask(
+      QString::fromUtf8(texts::kRoundingQuestion)
+          .arg(QString::number(rounded_->row), part, Shown(rounded_->fileText), Shown(rounded_->savedText)));
+}
+
+// A question cancelled: nothing saved, and the user goes on editing.
+TForm1::SaveResult TForm1::BackToTheGrid() {
+  jdxh->setFocus(Qt::OtherFocusReason);
+  return SaveResult::kCancelled;
 }
 
 }  // namespace quelvar

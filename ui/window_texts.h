@@ -10,12 +10,25 @@ namespace quelvar::texts {
 // "File not found", are shown as they stand). %1 is the grid row, %2 the cell, %3 what is wrong.
 inline constexpr const char* kTooFewNodes = "计算至少需要两个节点";
 inline constexpr const char* kTooManyNodes = "节点太多：一个纵断面最多有 1001 个节点";
+inline constexpr const char* kFolderNotANodeFile = "这不是节点数据文件：它是一个文件夹";
+inline constexpr const char* kDeviceNotANodeFile = "这不是节点数据文件：它是一个设备";
+inline constexpr const char* kNoNodeWithin64MiB = "这不是节点数据文件：64 MiB 内没有一个节点";
+inline constexpr const char* kUtf16WithoutMark =
+    "这个节点数据文件无法读入：它是没有字节顺序标记的 UTF-16 文本（请另存为 ANSI 或 UTF-8 文本）";
 inline constexpr const char* kRowRefused = "第%1行的%2%3";
 inline constexpr const char* kRowDistance = "起点距";
 inline constexpr const char* kRowElevation = "高程";
+inline constexpr const char* kRowDistanceStep = "起点距（与上一行之差）";
+inline constexpr const char* kRowNode = "节点";
 inline constexpr const char* kRowNotANumber = "不是数字";
 inline constexpr const char* kRowTooLong = "太长（最多 64 个字符）";
 inline constexpr const char* kRowTooLarge = "数值太大";
+inline constexpr const char* kRowNotShownAsSaved = "存盘后读回的与显示的不同";
+// The saved file would fail to load at row %1 with the message %2.
+inline constexpr const char* kRowWouldNotLoad = "第%1行：%2";
+// A write in place failed with %1 and the old contents could not be put back; %2 is the copy keeping them.
+inline constexpr const char* kOldContentsNotWrittenBack = "%1；原来的内容也未能写回";
+inline constexpr const char* kOldContentsKeptIn = "%1；原来的内容未能写回，另存在 %2 中";
 
 // Saving the grid.
 inline constexpr const char* kPartialGridNotSaved =
@@ -28,6 +41,10 @@ inline constexpr const char* kRoundingQuestion =
     "第%1行%2 %3 将存为 %4\n是：舍入保存；否：不保存；取消：返回表格";
 // Asked when the save on closing the window failed (%1 the error report's text): yes closes unsaved.
 inline constexpr const char* kCloseUnsavedQuestion = "关闭前保存数据文件失败：\n%1\n\n不保存就关闭窗口吗？";
+// Asked with the program's own dialog (caption "确认") when another program changed the file since it
+// was loaded: yes overwrites it, no loads it as it is now, cancel leaves everything as it is.
+inline constexpr const char* kFileChangedOnDisk =
+    "数据文件读入后已被其他程序修改。\n是：覆盖它；否：重新读入；取消：不作改动。";
 
 // The browse button's file dialog, and its filters (the dialog shows each with its patterns).
 inline constexpr const char* kOpenTitle = "打开";

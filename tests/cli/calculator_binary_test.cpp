@@ -86,5 +86,19 @@ TEST_F(CalculatorBinary, ReadsNodeFilesThroughPipes) {
   EXPECT_NE(summary.find(",3,0.00,3.20,100.000,100.000,103.875, 3.200(km),"), std::string::npos) << summary;
 }
 
+// Devices and folders are refused before they are opened (/dev/zero would be read for ever), and a
+// pipe that runs on without a node is given up.
+TEST_F(CalculatorBinary, RefusesDevicesAndFoldersAndGivesUpEndlessInput) {
+  const Outcome run = Bash("mkdir folder && $calc /dev/zero folder /dev/null km.txt");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "km.txt" + kResultKm);
+  EXPECT_EQ(run.err,
+            "/dev/zero: Not a node file: a device\nfolder: Not a node file: a folder\n"
+            "/dev/null: Not a node file: a device\n");
+  const Outcome endless = Bash("$calc <(cat /dev/zero)");
+  EXPECT_EQ(endless.status, 1);
+  EXPECT_TRUE(endless.err.ends_with(": Not a node file: 64 MiB without a node\n")) << endless.err;
+}
+
 }  // namespace
 }  // namespace quelvar

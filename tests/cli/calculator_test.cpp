@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "empty.txt: A profile needs at least two nodes\n"
                               "nowhere/km.txt: Invalid filename\n"
                               "zero-length.txt: Floating point division by zero\n"
-                              ".: File access denied\n"},
+                              ".: Not a node file: a folder\n"},
                       RunCase{"nodes_as_the_grid_shows_them_any_number",
                               V{"--nodes", "km.txt", "one.txt", "empty.txt", "bad.txt"}, 1,
                               "1\t    0.00\t 100.000\n2\t    1.50\t 101.750\n3\t    3.20\t 103.875\n"

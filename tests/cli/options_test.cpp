@@ -101,9 +101,58 @@ INSTANTIATE_TEST_SUITE_P(
                     "--nodes, --sheet and --summary exclude each other"},
         RefusedCase{"summary_then_nodes", V{"--summary", "a.txt", "--nodes"},
                     "--nodes, --sheet and --summary exclude each other"},
-        RefusedCase{"the_first_problem_counts", V{"--verbose", "--unit", "ft"},
-                    "unknown option '--verbose'"}),
+        RefusedCase{"the_first_problem_counts", V{"--verbose", "--unit", "ft"}, "unknown option '--verbose'"},
+        RefusedCase{"dem_without_lines", V{"--from-dem", "dem.tif"}, "--from-dem needs --line LINES"},
+        RefusedCase{"lines_without_a_dem", V{"--line", "rivers.gpkg", "a.txt"},
+                    "--line, --layer, --where, --feature, --name, --step, --out, --keep-direction and "
+                    "--overwrite go with --from-dem DEM"},
+        RefusedCase{"dem_without_a_value", V{"--line", "rivers.gpkg", "--from-dem"},
+                    "--from-dem needs a value"},
+        RefusedCase{"where_and_feature",
+                    V{"--from-dem", "d.tif", "--line", "l.gpkg", "--where", "x", "--feature", "3"},
+                    "--where and --feature exclude each other"},
+        RefusedCase{"dem_and_node_files", V{"--from-dem", "d.tif", "--line", "l.gpkg", "a.txt"},
+                    "--from-dem takes no node files, it writes them ('a.txt')"},
+        RefusedCase{"dem_and_sheet", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--sheet"},
+                    "--from-dem gives results or a --summary, not --nodes or --sheet"},
+        RefusedCase{"step_not_a_number", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--step", "10m"},
+                    "--step needs a length in metres above 0, not '10m'"},
+        RefusedCase{"step_zero", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--step=0"},
+                    "--step needs a length in metres above 0, not '0'"},
+        RefusedCase{"step_infinite", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--step", "inf"},
+                    "--step needs a length in metres above 0, not 'inf'"},
+        RefusedCase{"feature_not_whole", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--feature", "1.5"},
+                    "--feature needs a feature id (a whole number), not '1.5'"},
+        RefusedCase{"empty_out", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--out="},
+                    "--out needs a value"}),
     test::CaseName());
+
+TEST(DemArguments, ReadIntoTheirOptionsWithMetresByDefault) {
+  const Options options = ParseOptions(V{"--summary", "--from-dem", "dem.tif", "--line=rivers.gpkg",
+                                         "--layer", "rivers", "--feature", "-3", "--name", "gauge", "--step",
+                                         "2.5", "--out", "profiles", "--keep-direction", "--overwrite"});
+  ASSERT_TRUE(options.fromDem);
+  const DemOptions& dem = *options.fromDem;
+  EXPECT_EQ(options.mode, Mode::kSummary);
+  EXPECT_TRUE(options.metres);
+  EXPECT_EQ(dem.dem, "dem.tif");
+  EXPECT_EQ(dem.lines, "rivers.gpkg");
+  EXPECT_EQ(dem.layer, "rivers");
+  EXPECT_EQ(dem.feature, -3);
+  EXPECT_EQ(dem.nameField, "gauge");
+  EXPECT_EQ(dem.step, 2.5);
+  EXPECT_EQ(dem.folder, "profiles");
+  EXPECT_TRUE(dem.keepDirection);
+  EXPECT_TRUE(dem.overwrite);
+
+  const Options km =
+      ParseOptions(V{"--unit", "km", "--from-dem", "dem.tif", "--line", "rivers.gpkg", "--where", "a = 1"});
+  EXPECT_FALSE(km.metres);
+  EXPECT_EQ(km.fromDem->where, "a = 1");
+  EXPECT_EQ(km.fromDem->folder, ".");
+  EXPECT_FALSE(km.fromDem->step);
+  EXPECT_FALSE(ParseOptions(V{"a.txt"}).fromDem);
+}
 
 }  // namespace
 }  // namespace quelvar

@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kSixtyFourZeros + " " + kSixtyFourZeros.substr(1) + "1\r\n",
                  {{"    0.00", "   1.000"}},
                  nullptr},
-        ReadCase{"run_of_65_splits", kSixtyFourZeros + "7 100\r\n", {{"    0.00", "   7.000"}}, nullptr},
+        ReadCase{"run_of_65_is_malformed", kSixtyFourZeros + "7 100\r\n", {}, kInvalidNumericInput},
         ReadCase{"comma", "1 100\r\n12,5 100\r\n2 110\r\n", {{"    1.00", " 100.000"}}, kInvalidNumericInput},
         ReadCase{"bad_elevation", "1 1.2.3\r\n", {}, kInvalidNumericInput},
         ReadCase{"lone_minus", "1 -\r\n", {}, kInvalidNumericInput},
@@ -225,7 +225,7 @@ TEST_F(NodeFile, ReportsEachOpeningFailureWithItsMessage) {
   EXPECT_EQ(Load(folder_.Path("missing-folder/profile.txt")), "Invalid filename");
   EXPECT_EQ(Load(folder_.Write("file", "0 1\r\n") + "/profile.txt"), "Invalid filename");
   std::filesystem::create_directory(folder_.Path("folder"));
-  EXPECT_EQ(Load(folder_.Path("folder")), "File access denied");
+  EXPECT_EQ(Load(folder_.Path("folder")), "Not a node file: a folder");
   EXPECT_EQ(store_.NodeCount, 0);
 }
 

@@ -2,6 +2,8 @@
 
 #include <sys/resource.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <filesystem>
 
@@ -195,6 +197,55 @@ TEST_F(NodeWriter, KeepsPermissionBitsAndFollowsSymbolicLinks) {
   EXPECT_EQ(folder_.EntryCount(), 3u);  // profile.txt, data, link.txt: no temporary file left
 }
 
+// Only a regular file is ever replaced: a FIFO or a device stays what it is.
+TEST_F(NodeWriter, RefusesAnythingButARegularFile) {
+  const std::string fifo = folder_.Path("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+  std::filesystem::create_symlink("/dev/null", folder_.Path("null.txt"));
+  for (const std::string& path : {fifo, folder_.Path("null.txt"), std::string("/dev/null")}) {
+    EXPECT_EQ(Save(path, Rows({{"5", "5"}}), 1), "File access denied") << path;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  EXPECT_EQ(folder_.EntryCount(), 2u);
+}
+
+// The temporary file's name is short, so whatever name the file has, it can be saved.
+TEST_F(NodeWriter, SavesAFileWhoseNameIsAsLongAsANameCanBe) {
+  const std::string path = folder_.Write(std::string(255, 'n'), original_);
+  EXPECT_EQ(Save(path, Rows({{"5", "5"}}), 1), "no failure");
+  EXPECT_EQ(ReadBytes(path), "5  5\r\n");
+  EXPECT_EQ(folder_.EntryCount(), 1u);
+  EXPECT_EQ(Save(folder_.Path(std::string(256, 'n')), Rows({{"5", "5"}}), 1), "I/O error 206");
+}
+
+// A grid whose rows each read back can still make a file that does not load, or that shows other
+// texts than it saves: the whole file is checked.
+TEST_F(NodeWriter, RefusesRowsWhoseFileWouldNotLoadBack) {
+  const std::string path = folder_.Write("profile.txt", original_);
+  EXPECT_EQ(Save(path, Rows({{"0", "100"}, {"", ""}, {"-1.7E+0038", "1"}, {" 3.0E+0036", "2"}}), 4),
+            "Row 4: the distance step from the row before is too large");
+  RowTable many;
+  for (int r = 1; r <= 1002; ++r) {
+    many.SetCell(1, r, std::to_string(r));
+    many.SetCell(2, r, "1");
+  }
+  EXPECT_EQ(Save(path, many, 1002), "Row 1002: Too many nodes: a profile holds at most 1001");
+  EXPECT_EQ(ReadBytes(path), original_);
+  EXPECT_EQ(folder_.EntryCount(), 1u);
+  // A value shown as " 1.3E+0036" (from 2^120 on) is saved as that text, which reads back as a value
+  // below 2^120, shown in full; that text then saves and shows unchanged.
+  EXPECT_EQ(Save(path, Rows({{" 1.3E+0036", "1"}}), 1), "no failure");
+  ProfileStore store;
+  RowTable rows;
+  LoadNodeFile(path, store, rows);
+  const std::string shown = "1300000000000077399000000000000000000.00";
+  EXPECT_EQ(rows.Cell(1, 1), shown);
+  EXPECT_EQ(Save(path, rows, 1), "no failure");
+  LoadNodeFile(path, store, rows);
+  EXPECT_EQ(rows.Cell(1, 1), shown);
+}
+
 TEST_F(NodeWriter, CreatesAMissingFileWithTheUsualPermissions) {
   const mode_t mask = umask(022);
   const std::string path = folder_.Path("new.txt");
@@ -226,7 +277,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"EPERM", EPERM, "File access denied"}, ErrorCase{"EROFS", EROFS, "File access denied"},
         ErrorCase{"EISDIR", EISDIR, "File access denied"}, ErrorCase{"ENOSPC", ENOSPC, "I/O error 112"},
         ErrorCase{"EDQUOT", EDQUOT, "I/O error 112"}, ErrorCase{"EBUSY", EBUSY, "I/O error 32"},
-        ErrorCase{"EIO", EIO, "I/O error 1117"}, ErrorCase{"EXDEV", EXDEV, "I/O error 10018"}),
+        ErrorCase{"EIO", EIO, "I/O error 1117"}, ErrorCase{"ETXTBSY", ETXTBSY, "I/O error 32"},
+        ErrorCase{"EINVAL", EINVAL, "I/O error 123"}, ErrorCase{"EILSEQ", EILSEQ, "I/O error 123"},
+        ErrorCase{"ENAMETOOLONG", ENAMETOOLONG, "I/O error 206"}, ErrorCase{"EFBIG", EFBIG, "I/O error 223"},
+        ErrorCase{"ELOOP", ELOOP, "I/O error 1921"}, ErrorCase{"EXDEV", EXDEV, "I/O error 10018"}),
     test::CaseName());
 
 TEST(FileErrorMessage, TellsAMissingFolderFromAMissingFile) {

@@ -7,6 +7,7 @@
 #include "tests/ui/main_window_fixture.h"
 #include "tests/ui/ui_test_registry.h"
 #include "ui/dlg.h"
+#include "ui/window_texts.h"
 
 namespace quelvar {
 
@@ -125,6 +126,34 @@ class NodeGridRoundingTest : public QObject {
     f.ClickFileBox();
     QCOMPARE(questions.asked.size(), 1);
     QCOMPARE(questions.asked.value(0).section('|', 1).section('\n', 0, 0), named);
+    Modified = false;
+  }
+
+  // A file another program changed is asked about first; overwriting it still asks about rounding,
+  // loading it as it is now asks nothing more.
+  void aChangedFileIsAskedAboutBeforeTheRounding_data() {
+    QTest::addColumn<int>("changedAnswer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("overwrite, then round: saved") << 1 << 2 << true;
+    QTest::newRow("load it as it is now") << 2 << 1 << false;
+    QTest::newRow("cancel") << 3 << 1 << false;
+  }
+  void aChangedFileIsAskedAboutBeforeTheRounding() {
+    QFETCH(int, changedAnswer);
+    QFETCH(int, questions);
+    QFETCH(bool, saved);
+    MainWindowFixture f;
+    Questions asked(f, {changedAnswer, 1});
+    f.Open("p.txt", kRounded);
+    EditFirstElevation(f);
+    const QByteArray other = Lines({"0 100", "1 100.1234", "2.125 103"});
+    f.WriteFile("p.txt", other);
+    f.ClickFileBox();
+    QCOMPARE(asked.asked.size(), questions);
+    QVERIFY(asked.asked.value(0).contains(QString::fromUtf8(texts::kFileChangedOnDisk)));
+    if (questions > 1) QCOMPARE(asked.asked.value(1), "确认|" + kRoundedQuestion);
+    QCOMPARE(f.ReadFile("p.txt") != other, saved);
     Modified = false;
   }
 

@@ -125,6 +125,16 @@ class WindowStartTest : public QObject {
     QTest::newRow("an elevation too large") << 4 << "第1行的高程数值太大.";
     QTest::newRow("a platform's text") << 5 << "File not found.";
     QTest::newRow("an I/O error") << 6 << "I/O error 112.";
+    QTest::newRow("UTF-16 without a mark")
+        << 7
+        << "这个节点数据文件无法读入：它是没有字节顺序标记的 UTF-16 文本（请另存为 ANSI 或 UTF-8 文本）.";
+    QTest::newRow("a distance step too large") << 8 << "第3行的起点距（与上一行之差）数值太大.";
+    QTest::newRow("a node not read back as shown") << 9 << "第4行的节点存盘后读回的与显示的不同.";
+    QTest::newRow("a row that would not load: the program's text")
+        << 10 << "第1002行：节点太多：一个纵断面最多有 1001 个节点.";
+    QTest::newRow("a row that would not load: the platform's text") << 11 << "第2行：Invalid numeric input.";
+    QTest::newRow("old contents lost") << 12 << "I/O error 112；原来的内容也未能写回.";
+    QTest::newRow("old contents kept") << 13 << "I/O error 112；原来的内容未能写回，另存在 /data/.p.txt~ 中.";
   }
   void theWindowWordsTheProgramsOwnFailures() {
     QFETCH(int, which);
@@ -135,7 +145,14 @@ class WindowStartTest : public QObject {
                                 RowRefusal(12, RowPart::kElevation, RowProblem::kTooLong),
                                 RowRefusal(1, RowPart::kElevation, RowProblem::kTooLarge),
                                 Failure(kFileNotFound),
-                                Failure(IoErrorMessage(112))};
+                                Failure(IoErrorMessage(112)),
+                                Failure(FailureKind::kUtf16WithoutMark, kUtf16WithoutMark),
+                                RowRefusal(3, RowPart::kDistanceStep, RowProblem::kTooLarge),
+                                RowRefusal(4, RowPart::kNode, RowProblem::kNotShownAsSaved),
+                                RowRefusal(1002, TooManyNodes()),
+                                RowRefusal(2, Failure(kInvalidNumericInput)),
+                                OldContentsNotWrittenBack(Failure(IoErrorMessage(112)), ""),
+                                OldContentsNotWrittenBack(Failure(IoErrorMessage(112)), "/data/.p.txt~")};
     QCOMPARE(ErrorReportText(WindowMessage(failures[which])), shown);
   }
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "cli/modes.h"
+
+namespace quelvar {
+
+// What one step gave: all it wrote, or the message it failed with (and then nothing it wrote).
+struct Outcome {
+  std::string output;
+  std::optional<std::string> failure;
+};
+
+// Runs a step into its own buffer. The calculator's one catch: whatever fails, from the arguments to
+// the last file, ends here as a message.
+Outcome Attempt(const std::function<void(std::ostream&)>& step);
+
+// Writes what `name` gave, in its place in the output. A failure goes to `err` as "NAME: MESSAGE",
+// after the output before it has been flushed (so the two keep their order on one terminal), and
+// into the output as the mode records it. Returns whether it succeeded.
+bool Emit(const std::string& name, const Outcome& outcome, const ModeSteps& mode, std::ostream& out,
+          std::ostream& err);
+
+}  // namespace quelvar

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quelvar {
+
+// What a load remembers of the file it read, to tell before a save whether another program has
+// changed the file since.
+struct FileStamp {
+  bool present = false;  // a regular file was read
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
+  timespec changed{};      // the status change time, which no program can set back
+  timespec read{};         // when the load began to read
+  std::uint64_t hash = 0;  // of every byte the load read
+};
+
+// The hash FileStamp keeps, continued over more bytes (FNV-1a, 64 bits).
+inline constexpr std::uint64_t kEmptyHash = 14695981039346656037ULL;
+std::uint64_t HashBytes(std::uint64_t hash, std::string_view bytes);
+
+// Whether the regular file `name` is no longer the one the stamp saw (a missing file, or anything
+// but a regular file, is no file). Size and modification time decide, and the contents as well
+// when those agree but cannot be trusted: the file was written within the file system's time
+// granularity of the load, or it is another file or its status changed since.
+bool ChangedSince(const std::string& name, const FileStamp& stamp);
+
+}  // namespace quelvar

@@ -1,0 +1,30 @@
+#include "geo/gdal_session.h"
+
+#include <cpl_error.h>
+#include <gdal.h>
+
+#include <mutex>
+
+namespace quelvar::geo {
+
+void UseGdal() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    GDALAllRegister();
+    GDALSetCacheMax64(kGdalCacheBytes);
+  });
+}
+
+GdalErrors::GdalErrors() {
+  CPLPushErrorHandler(CPLQuietErrorHandler);
+  CPLErrorReset();
+}
+
+GdalErrors::~GdalErrors() { CPLPopErrorHandler(); }
+
+std::string GdalErrors::Last(const std::string& fallback) const {
+  const char* message = CPLGetLastErrorMsg();
+  return message != nullptr && *message != '\0' ? std::string(message) : fallback;
+}
+
+}  // namespace quelvar::geo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "core/cell_table.h"
+#include "geo/dem_profile.h"
+
+namespace quelvar::geo {
+
+// A value (a river's name from the layer) made into a file name's stem that stays inside the
+// folder and reads well in a shell: bytes below 32, blanks and / \ : * ? " < > | become "_", as
+// does a leading "." or "-"; UTF-8 stays; at most 200 bytes, cut between characters.
+//   "Alder Creek" -> "Alder_Creek"    "../etc" -> "_._etc"    "黄河" -> "黄河"    "" -> ""
+std::string FileStem(const std::string& value);
+
+// The texts the grid shows for node i in row i + 1: column 1 the distance (2 decimals, in the
+// profile's unit), column 2 the elevation (3 decimals), exactly as a load of the written file
+// shows them. Returns the number of rows.
+int FillProfileRows(const DemProfile& profile, CellTable& rows);
+
+// Writes the profile as a node file through the node file's own writer (whole or not at all).
+// Without `replace`, an existing file is left alone and refused.
+void WriteProfileFile(const std::string& path, const DemProfile& profile, bool replace);
+
+}  // namespace quelvar::geo

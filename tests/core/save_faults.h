@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quelvar::test {
+
+// The system calls a save makes, each of which the fault tests can make fail. The test program
+// links with --wrap for each, so the core's own calls pass through here.
+enum class Call {
+  kOpen,
+  kOpenat,
+  kRead,
+  kPread,
+  kWrite,
+  kPwrite,
+  kFtruncate,
+  kFsync,
+  kClose,
+  kRenameat,
+  kFchmod,
+  kFchown
+};
+const char* NameOf(Call call);
+
+// Fail the nth call (from 1) of `call` with `error`; with `sticky`, every later one as well.
+struct Fault {
+  Call call;
+  int nth;
+  int error;
+  bool sticky = false;
+};
+
+// Starts recording calls, and failing the one planned (none for nth 0).
+void StartCalls(Fault fault = {Call::kOpen, 0, 0});
+// Stops, and returns every call made since StartCalls, in order.
+std::vector<Call> StopCalls();
+
+}  // namespace quelvar::test
