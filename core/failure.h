@@ -33,29 +33,31 @@ struct RowFacts {
   RowProblem problem = RowProblem::kNotANumber;
 };
 
+class Failure;
+
+// What a failure carries beside its text. A plain base of Failure, so that constructing a failure
+// touches no member of the polymorphic class itself (which the sanitizer's type check would verify,
+// needing file descriptors that a failure for want of them has not got).
+struct FailureFacts {
+  FailureKind kind_ = FailureKind::kAsGiven;
+  RowFacts row_;
+  std::shared_ptr<const Failure> cause_;
+  std::string detail_;
+};
+
 // A failure of the program's own operations. The message is the English text, word for word, that
 // the calculator prints; every such text of the core is below, and nowhere else.
-class Failure : public std::runtime_error {
+class Failure : private FailureFacts, public std::runtime_error {
  public:
   explicit Failure(const std::string& message) : std::runtime_error(message) {}
   Failure(FailureKind kind, const std::string& message, RowFacts row = {},
           std::shared_ptr<const Failure> cause = nullptr, std::string detail = {})
-      : std::runtime_error(message),
-        kind_(kind),
-        row_(row),
-        cause_(std::move(cause)),
-        detail_(std::move(detail)) {}
+      : FailureFacts{kind, row, std::move(cause), std::move(detail)}, std::runtime_error(message) {}
 
   FailureKind Kind() const { return kind_; }
   const RowFacts& Row() const { return row_; }
   const Failure* Cause() const { return cause_.get(); }
   const std::string& Detail() const { return detail_; }
-
- private:
-  FailureKind kind_ = FailureKind::kAsGiven;
-  RowFacts row_;
-  std::shared_ptr<const Failure> cause_;
-  std::string detail_;
 };
 
 inline constexpr const char* kFloatingPointOverflow = "Floating point overflow";
