@@ -23,11 +23,13 @@ std::vector<std::string> FilesOf(const std::string& argument, const ModeSteps& m
 }
 
 // Each file is processed on its own, into its own buffer, so the files could be processed in any
-// order, or at once, as long as their buffers are emitted in this order.
+// order, or at once, as long as their buffers are emitted in this order. A document mode keeps each
+// file's part, or its failure, for the document written after the last file.
 int RunFiles(const Options& options, std::ostream& out, std::ostream& err) {
   const ModeSteps& mode = StepsOf(options.mode);
   if (mode.begin) mode.begin(options, out);
   bool allSucceeded = true;
+  std::vector<ReportProfile> parts;
   for (const std::string& argument : options.files) {
     std::vector<std::string> files;
     if (!Emit(argument, Attempt([&](std::ostream&) { files = FilesOf(argument, mode); }), mode, out, err)) {
@@ -35,9 +37,22 @@ int RunFiles(const Options& options, std::ostream& out, std::ostream& err) {
       continue;
     }
     for (const std::string& file : files) {
-      const Outcome outcome = Attempt([&](std::ostream& output) { mode.file(file, options, output); });
-      if (!Emit(file, outcome, mode, out, err)) allSucceeded = false;
+      const Outcome outcome = Attempt([&](std::ostream& output) {
+        if (mode.document) {
+          parts.push_back(mode.document->part(file, options));
+        } else {
+          mode.file(file, options, output);
+        }
+      });
+      if (!Emit(file, outcome, mode, out, err)) {
+        allSucceeded = false;
+        if (mode.document) parts.push_back(mode.document->failedPart(file, *outcome.failure));
+      }
     }
+  }
+  if (mode.document) {
+    const Outcome written = Attempt([&](std::ostream&) { mode.document->write(options, parts); });
+    if (!Emit(options.reportFile, written, mode, out, err)) allSucceeded = false;
   }
   return allSucceeded ? kAllSucceeded : kSomeFailed;
 }

@@ -15,6 +15,7 @@ inline constexpr const char* kUsage =
     "       quelvar-calc --nodes FILE...\n"
     "       quelvar-calc [--unit km|m] --sheet FILE\n"
     "       quelvar-calc [--unit km|m] --summary FILE|FOLDER...\n"
+    "       quelvar-calc [--unit km|m] --report OUT.pdf [--title TEXT] [--exaggeration N] FILE|FOLDER...\n"
     "       quelvar-calc --from-dem DEM --line LINES [--layer NAME] [--where EXPR | --feature FID]\n"
     "                    [--name FIELD] [--step METRES] [--unit m|km] [--out FOLDER] [--keep-direction]\n"
     "                    [--overwrite] [--summary]\n"
@@ -43,6 +44,15 @@ inline constexpr const char* kUsage =
     "are shown as the grid shows them (2 and 3 decimals), without leading blanks. A FOLDER stands for\n"
     "the regular files directly in it (links followed, sub-folders not searched), sorted by name.\n"
     "\n"
+    "--report OUT.pdf writes a calculation report (A4 PDF, Chinese, fonts embedded) for a reviewer:\n"
+    "a title block (the title, the file, its folder and modification time, the report's date, the\n"
+    "unit, the program), a signature block, the method and its formula, the working (L, the sum,\n"
+    "2*H0*L, the numerator, L*L, J) with the two result texts as above and the end-to-end and 10-85\n"
+    "slopes as comparisons, the warnings, the profile picture at a stated vertical exaggeration, and\n"
+    "every node with its segment length and area term, on numbered pages. With several files (a\n"
+    "FOLDER as for --summary) one report holds a summary table, then a section per profile. A file\n"
+    "that fails is reported as usual and listed in the summary; no report is written when none\n"
+    "computes. Needs no display. OUT is replaced only once the new report is complete.\n"
     "--from-dem DEM --line LINES makes a node file along each line of the layer from the DEM (any\n"
     "raster GDAL reads; band 1, its nodata honoured) and computes it as a given node file: one result\n"
     "line, or with --summary one record, per line, named after the file written. LINES is any vector\n"
@@ -73,19 +83,38 @@ inline constexpr const char* kUsage =
     "  --nodes       list the nodes instead of computing\n"
     "  --sheet       print the computation sheet of one file\n"
     "  --summary     print one CSV record per file\n"
+    "  --report OUT  write the calculation report of the files to OUT (PDF)\n"
+    "  --title TEXT  the report's title (default: "
+    "\xE6\xB2\xB3\xE9\x81\x93\xE7\xBA\xB5\xE6\x96\xAD\xE9\x9D\xA2"
+    "\xE5\xB9\xB3\xE5\x9D\x87\xE6\xAF\x94\xE9\x99\x8D\xE8\xAE\xA1\xE7\xAE\x97\xE4\xB9\xA6)\n"
+    "  --exaggeration N  the picture's vertical exaggeration (default: a round one that fits)\n"
     "  --help        show this text\n"
-    "--nodes, --sheet and --summary exclude each other.\n"
+    "--nodes, --sheet, --summary and --report exclude each other.\n"
     "\n"
     "Exit status: 0 when every file succeeded, 1 when any failed, 2 for bad arguments.\n";
 
 // Argument problems, printed as "quelvar-calc: PROBLEM", an empty line and the usage.
-inline constexpr const char* kModesExcludeEachOther = "--nodes, --sheet and --summary exclude each other";
+inline constexpr const char* kModesExcludeEachOther =
+    "--nodes, --sheet, --summary and --report exclude each other";
 inline constexpr const char* kUnitNeedsValue = "--unit needs km or m";
 inline constexpr const char* kNoNodeFile = "no node file given";
 inline constexpr const char* kSheetTakesOneFile = "--sheet takes one node file";
 inline std::string UnknownUnit(const std::string& unit) { return "unknown unit '" + unit + "' (km or m)"; }
 inline std::string UnknownOption(const std::string& option) { return "unknown option '" + option + "'"; }
 inline std::string NeedsValue(const std::string& option) { return option + " needs a value"; }
+inline std::string BadExaggeration(const std::string& text) {
+  return "--exaggeration needs a positive number, not '" + text + "'";
+}
+inline constexpr const char* kNeedsReport = "--title and --exaggeration go with --report";
+
+// --report's failures, printed as "OUT.pdf: MESSAGE".
+inline constexpr const char* kNoProfileReported = "no profile computed, so no report was written";
+inline std::string WouldOverwriteProfile(const std::string& file) {
+  return "the report would overwrite the profile " + file + ", so nothing was written";
+}
+inline std::string ReportModuleMissing(const std::string& module, const std::string& why) {
+  return "cannot load the report module " + module + " (installed with quelvar-calc): " + why;
+}
 inline std::string BadFeatureId(const std::string& text) {
   return "--feature needs a feature id (a whole number), not '" + text + "'";
 }
@@ -98,7 +127,7 @@ inline constexpr const char* kDemOptionsNeedFromDem =
 inline constexpr const char* kFromDemNeedsLine = "--from-dem needs --line LINES";
 inline constexpr const char* kWhereOrFeature = "--where and --feature exclude each other";
 inline constexpr const char* kFromDemModes =
-    "--from-dem gives results or a --summary, not --nodes or --sheet";
+    "--from-dem gives results or a --summary, not --nodes, --sheet or --report";
 inline std::string FromDemTakesNoFiles(const std::string& file) {
   return "--from-dem takes no node files, it writes them ('" + file + "')";
 }

@@ -73,7 +73,7 @@ void CheckDemOptions(Options& options, bool unitGiven) {
   if (dem.dem.empty()) throw ArgumentProblem(texts::kDemOptionsNeedFromDem);
   if (dem.lines.empty()) throw ArgumentProblem(texts::kFromDemNeedsLine);
   if (!dem.where.empty() && dem.feature) throw ArgumentProblem(texts::kWhereOrFeature);
-  if (options.mode == Mode::kNodes || options.mode == Mode::kSheet)
+  if (options.mode == Mode::kNodes || options.mode == Mode::kSheet || options.mode == Mode::kReport)
     throw ArgumentProblem(texts::kFromDemModes);
   if (!options.files.empty()) throw ArgumentProblem(texts::FromDemTakesNoFiles(options.files.front()));
   if (dem.folder.empty()) throw ArgumentProblem(texts::NeedsValue("--out"));

@@ -1,6 +1,7 @@
 #include "cli/modes.h"
 
 #include "cli/node_list.h"
+#include "cli/report_mode.h"
 #include "cli/result_line.h"
 #include "cli/sheet.h"
 #include "cli/summary.h"
@@ -42,6 +43,10 @@ constexpr ModeSteps kSummary = {
     true,
 };
 
+constexpr DocumentSteps kReportDocument = {ReportPart, FailedReportProfile, WriteReport};
+
+constexpr ModeSteps kReport = {nullptr, nullptr, nullptr, true, &kReportDocument};
+
 }  // namespace
 
 // A mode is its value of Mode, its option in ParseOptions and its steps here.
@@ -53,6 +58,8 @@ const ModeSteps& StepsOf(Mode mode) {
       return kSheet;
     case Mode::kSummary:
       return kSummary;
+    case Mode::kReport:
+      return kReport;
     case Mode::kResults:
       break;
   }

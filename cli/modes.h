@@ -4,8 +4,18 @@
 #include <string>
 
 #include "cli/options.h"
+#include "report/content/report_document.h"
 
 namespace quelvar {
+
+// A mode that makes one document of all the files (--report): each file gives its part instead of
+// output, a failed file leaves its message among them, and after the last file the document is
+// written from them all; its failure is reported under the document's name (options.reportFile).
+struct DocumentSteps {
+  ReportProfile (*part)(const std::string& file, const Options& options);
+  ReportProfile (*failedPart)(const std::string& file, const std::string& message);
+  void (*write)(const Options& options, const std::vector<ReportProfile>& parts);
+};
 
 // What a mode writes, step by step; the run calls them in order and handles every failure itself.
 struct ModeSteps {
@@ -18,6 +28,8 @@ struct ModeSteps {
   void (*failure)(const std::string& file, const std::string& message, std::ostream& out);
   // Whether a folder argument stands for the files in it (FolderFiles).
   bool takesFolders;
+  // Set for a mode that makes one document instead of writing each file's output (`file` is unused).
+  const DocumentSteps* document = nullptr;
 };
 
 const ModeSteps& StepsOf(Mode mode);

@@ -47,14 +47,19 @@ Options ParseOptions(const std::vector<std::string>& args) {
       SetMode(options, Mode::kSheet);
     } else if (arg == "--summary") {
       SetMode(options, Mode::kSummary);
+    } else if (arg == "--report" || arg.starts_with("--report=")) {
+      SetMode(options, Mode::kReport);
+      options.reportFile = OptionValue(args, i, "--report", texts::NeedsValue("--report"));
+      if (options.reportFile.empty()) throw ArgumentProblem(texts::NeedsValue("--report"));
     } else if (arg == "--unit" || arg.starts_with("--unit=")) {
       SetUnit(options, args, i);
       unitGiven = true;
-    } else if (!ParseDemOption(options, args, i)) {
+    } else if (!ParseDemOption(options, args, i) && !ParseReportOption(options, args, i)) {
       throw ArgumentProblem(texts::UnknownOption(arg));
     }
   }
   if (options.help) return options;
+  CheckReportOptions(options);
   if (options.fromDem) {
     CheckDemOptions(options, unitGiven);
     return options;

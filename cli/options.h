@@ -14,6 +14,7 @@ enum class Mode {
   kNodes,    // --nodes: the nodes as the grid shows them
   kSheet,    // --sheet: the computation laid out for checking by hand
   kSummary,  // --summary: one CSV record per file
+  kReport,   // --report OUT.pdf: one calculation report of all the files
 };
 
 // --from-dem: node files made from a DEM along the lines of a layer, then computed as given files are.
@@ -37,6 +38,10 @@ struct Options {
   bool help = false;
   std::vector<std::string> files;  // as given, in order: node files, and for --summary folders
   std::optional<DemOptions> fromDem;
+  std::string reportFile;      // --report: the PDF to write
+  std::string reportTitle;     // --title: the report's title, empty for the usual one
+  double exaggeration = 0;     // --exaggeration: the picture's, 0 to choose one that fits
+  bool reportOptions = false;  // --title or --exaggeration given
 };
 
 // Arguments the calculator refuses; the message says why ("unknown option '--x'").
@@ -62,5 +67,12 @@ bool ParseDemOption(Options& options, const std::vector<std::string>& args, std:
 
 // Whether the --from-dem options make sense together and with the rest; metres are its default unit.
 void CheckDemOptions(Options& options, bool unitGiven);
+
+// The options that go with --report (report_options.cpp): reads the one at args[i] into options and
+// returns true, or returns false for any other argument.
+bool ParseReportOption(Options& options, const std::vector<std::string>& args, std::size_t& i);
+
+// Refuses --title and --exaggeration without --report.
+void CheckReportOptions(const Options& options);
 
 }  // namespace quelvar

@@ -15,19 +15,24 @@ The package holds the window program quelvar, with Simplified Chinese
 captions, which shows the nodes in an editable grid and saves corrections
 back to the file, and the command-line calculator quelvar-calc for scripts
 and batches, which also takes profiles from a digital elevation model along
-the lines of a GIS layer (any raster and vector format GDAL reads).]=])
+the lines of a GIS layer (any raster and vector format GDAL reads). Both make
+a calculation report for a reviewer: an A4 PDF in Chinese with the nodes,
+the method, the working, the result and the profile drawing; the window
+also prints it.]=])
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
-# The libraries the programs link, with their versions, from dpkg-shlibdeps: Qt, MPFR, GDAL, PROJ, the C++
-# runtime.
+# The libraries the programs and the report module link, with their versions, from dpkg-shlibdeps: Qt
+# (Gui, Widgets, Print Support), MPFR, GDAL, PROJ, the C++ runtime.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The captions are Simplified Chinese: a font for them, and Qt's own texts (its file dialogs, buttons
-# and context menus) in Chinese. The window works without either, so they are recommended (installed
-# by default) rather than required.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk, qt6-translations-l10n")
+# The captions are Simplified Chinese, and the calculation report's PDF embeds this font: without it
+# the report cannot be made.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei")
+# Qt's own texts (its file dialogs, buttons and context menus) in Chinese, as the window speaks: the
+# window works without them, in English there, so they are recommended (installed by default).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

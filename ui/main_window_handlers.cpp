@@ -109,7 +109,7 @@ void TForm1::Button1Click() {
   Edit3->setText(FromGb2312(result.texts.slope));
   SetResultsCurrent(true);
   ProfileView1->SetResult(Edit2->text(), Edit3->text(), ApproximateDouble(result.slope.ToExtended().Bits()),
-                          metres);
+                          metres, FileName());
 }
 
 void TForm1::Button2Click() { close(); }

@@ -13,6 +13,7 @@
 #include "core/failure.h"
 #include "ui/error_report.h"
 #include "ui/gb2312.h"
+#include "ui/profile_report.h"
 #include "ui/profile_view.h"
 #include "ui/window_texts.h"
 
@@ -94,9 +95,24 @@ void ShowExportMenu(ProfileView& view, const QPoint& globalPos) {
     entry->setData(static_cast<int>(format));
     entry->setEnabled(!view.Plot().nodes.empty());
   }
+  // The calculation report needs a result.
+  menu.addSeparator();
+  QAction* saveReport = menu.addAction(QString::fromUtf8(texts::kSaveReport));
+  QAction* printReport = menu.addAction(QString::fromUtf8(texts::kPrintReport));
+  saveReport->setEnabled(view.CanReport());
+  printReport->setEnabled(view.CanReport());
   const QAction* chosen = menu.exec(globalPos);
   if (!chosen) return;
   Guarded([&] {
+    if (chosen == saveReport) {
+      const QString path = view.SaveReportDialog1(&view, chosen->text(), SuggestedReportFile(view));
+      if (!path.isEmpty()) SaveProfileReport(view, path);
+      return;
+    }
+    if (chosen == printReport) {
+      PrintProfileReport(view);
+      return;
+    }
     const auto format = static_cast<PictureFormat>(chosen->data().toInt());
     const QString suggested = SuggestedPicturePath(view.ProfileFile(), format);
     const QString path = view.SaveDialog1(&view, chosen->text(), format, suggested);

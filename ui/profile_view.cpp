@@ -36,7 +36,11 @@ QRect ProfileViewArea(QSize client, QSize designed, int controlsLeft) {
              : chosen.adjusted(kBandMarginSide, kBandMarginTop, -kBandMarginSide, -kBandMarginBottom);
 }
 
-ProfileView::ProfileView(QWidget* parent) : QWidget(parent), SaveDialog1(ChoosePictureFile) {
+ProfileView::ProfileView(QWidget* parent)
+    : QWidget(parent),
+      SaveDialog1(ChoosePictureFile),
+      SaveReportDialog1(ChooseReportFile),
+      PrintDialog1(ChooseReportPrinter) {
   setFont(WindowsFont(QString::fromUtf8("宋体"), kFontPixels));
   setAutoFillBackground(false);
 }
@@ -45,13 +49,16 @@ void ProfileView::SetProfile(std::vector<PlotPoint> nodes, const QString& file) 
   nodes_ = std::move(nodes);
   file_ = file;
   result_.reset();
+  resultFile_.clear();
   Rebuild();
 }
 
 void ProfileView::ClearProfile() { SetProfile({}); }
 
-void ProfileView::SetResult(const QString& length, const QString& slope, double slopePerMille, bool metres) {
+void ProfileView::SetResult(const QString& length, const QString& slope, double slopePerMille, bool metres,
+                            std::string file) {
   result_ = Result{{length, slope}, slopePerMille, metres};
+  resultFile_ = std::move(file);
   Rebuild();
 }
 

@@ -10,6 +10,7 @@
 #include "plot/profile_plot.h"
 #include "ui/paint/profile_paint.h"
 #include "ui/profile_export.h"
+#include "ui/profile_report.h"
 
 class QContextMenuEvent;
 class QPainter;
@@ -33,19 +34,29 @@ class ProfileView : public QWidget {
   // A load from the file named (where the export suggests to save the picture): the previous result goes.
   void SetProfile(std::vector<PlotPoint> nodes, const QString& file = {});
   void ClearProfile();  // nothing loaded: a hint shows instead
-  // A calculation: the result texts and the slope in per mille, for distances in metres or km.
-  void SetResult(const QString& length, const QString& slope, double slopePerMille, bool metres);
+  // A calculation: the result texts and the slope in per mille, for distances in metres or km, of the
+  // profile file named (in the system's encoding; the report reads it again).
+  void SetResult(const QString& length, const QString& slope, double slopePerMille, bool metres,
+                 std::string file = {});
   void SetDistanceInMetres(bool metres);  // the distance axis follows the unit box
 
   const ProfilePlot& Plot() const { return plot_; }
   bool HasResult() const { return result_.has_value(); }
   const QString& ProfileFile() const { return file_; }
+  // The result's texts, unit and file: what the calculation report is made of.
+  const ProfileLabels::Result* ResultTexts() const { return result_ ? &result_->texts : nullptr; }
+  bool ResultInMetres() const { return result_ && result_->metres; }
+  const std::string& ResultFile() const { return resultFile_; }
+  bool CanReport() const { return result_ && !resultFile_.empty(); }
 
   // Draws the view into any rectangle of any paint device.
   void Render(QPainter& painter, const QRect& area) const;
 
   // The export's save-file dialog. Tests put their own answer here, so no test blocks on it.
   SavePictureDialog SaveDialog1;
+  // The calculation report's save-file dialog and print dialog, for tests to answer likewise.
+  SaveReportDialog SaveReportDialog1;
+  PrintReportDialog PrintDialog1;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -62,6 +73,7 @@ class ProfileView : public QWidget {
   std::vector<PlotPoint> nodes_;
   QString file_;
   std::optional<Result> result_;
+  std::string resultFile_;
   bool metres_ = false;
   ProfilePlot plot_;
 };

@@ -82,4 +82,14 @@ inline constexpr const char* kUnknownOption = "unknown option %1";
 inline constexpr const char* kOneFile = "one FILE at most";
 inline constexpr const char* kTryHelp = "Try 'quelvar --help'.\n";
 
+// The calculation report, from the profile view's context menu.
+inline constexpr const char* kSaveReport = "导出计算书 (PDF)";
+inline constexpr const char* kPrintReport = "打印…";
+inline constexpr const char* kReportFileSuffix = "-计算书.pdf";
+inline constexpr const char* kPdfFilter = "PDF 文件";
+inline constexpr const char* kCannotWriteReport = "计算书文件 %1 无法写入";  // %1 the file's path
+inline constexpr const char* kCannotPrint = "计算书无法打印";
+inline constexpr const char* kChangedSinceCalculation =
+    "纵断面数据文件在计算之后已被修改：请再按“计算”，然后生成计算书";
+
 }  // namespace quelvar::texts

@@ -60,6 +60,22 @@ INSTANTIATE_TEST_SUITE_P(
                      Mode::kSheet, false, true, V{"a.txt", "b.txt"}}),
     test::CaseName());
 
+TEST(ReportOptions, ReadTheOutputTitleAndExaggerationInEitherSpelling) {
+  const Options spaced = ParseOptions({"--report", "r.pdf", "--title", "某河 计算书", "--exaggeration", "20",
+                                       "--unit", "m", "reach", "a.txt"});
+  EXPECT_EQ(spaced.mode, Mode::kReport);
+  EXPECT_EQ(spaced.reportFile, "r.pdf");
+  EXPECT_EQ(spaced.reportTitle, "某河 计算书");
+  EXPECT_EQ(spaced.exaggeration, 20);
+  EXPECT_TRUE(spaced.metres);
+  EXPECT_EQ(spaced.files, (V{"reach", "a.txt"}));
+  const Options joined = ParseOptions({"a.txt", "--report=out/r.pdf", "--exaggeration=2.5", "--title="});
+  EXPECT_EQ(joined.reportFile, "out/r.pdf");
+  EXPECT_EQ(joined.exaggeration, 2.5);
+  EXPECT_EQ(joined.reportTitle, "");
+  EXPECT_EQ(ParseOptions({"--report", "r.pdf", "a.txt"}).exaggeration, 0);  // chosen to fit
+}
+
 struct RefusedCase {
   const char* name;
   std::vector<std::string> args;
@@ -96,11 +112,28 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"unknown_option", V{"--verbose", "a.txt"}, "unknown option '--verbose'"},
         RefusedCase{"unknown_short_option", V{"-x", "a.txt"}, "unknown option '-x'"},
         RefusedCase{"sheet_and_summary", V{"--sheet", "--summary", "a.txt"},
-                    "--nodes, --sheet and --summary exclude each other"},
+                    "--nodes, --sheet, --summary and --report exclude each other"},
         RefusedCase{"nodes_and_sheet", V{"--nodes", "--sheet", "a.txt"},
-                    "--nodes, --sheet and --summary exclude each other"},
+                    "--nodes, --sheet, --summary and --report exclude each other"},
         RefusedCase{"summary_then_nodes", V{"--summary", "a.txt", "--nodes"},
-                    "--nodes, --sheet and --summary exclude each other"},
+                    "--nodes, --sheet, --summary and --report exclude each other"},
+        RefusedCase{"report_and_summary", V{"--summary", "--report", "r.pdf", "a.txt"},
+                    "--nodes, --sheet, --summary and --report exclude each other"},
+        RefusedCase{"report_without_its_file", V{"a.txt", "--report"}, "--report needs a value"},
+        RefusedCase{"report_with_an_empty_file", V{"--report=", "a.txt"}, "--report needs a value"},
+        RefusedCase{"report_without_a_profile", V{"--report", "r.pdf"}, "no node file given"},
+        RefusedCase{"title_without_report", V{"--title", "T", "a.txt"},
+                    "--title and --exaggeration go with --report"},
+        RefusedCase{"exaggeration_without_report", V{"--exaggeration=10", "a.txt"},
+                    "--title and --exaggeration go with --report"},
+        RefusedCase{"exaggeration_not_a_number", V{"--report", "r.pdf", "--exaggeration", "ten", "a.txt"},
+                    "--exaggeration needs a positive number, not 'ten'"},
+        RefusedCase{"exaggeration_with_a_unit", V{"--report", "r.pdf", "--exaggeration", "10x", "a.txt"},
+                    "--exaggeration needs a positive number, not '10x'"},
+        RefusedCase{"exaggeration_zero", V{"--report", "r.pdf", "--exaggeration=0", "a.txt"},
+                    "--exaggeration needs a positive number, not '0'"},
+        RefusedCase{"exaggeration_infinite", V{"--report", "r.pdf", "--exaggeration=inf", "a.txt"},
+                    "--exaggeration needs a positive number, not 'inf'"},
         RefusedCase{"the_first_problem_counts", V{"--verbose", "--unit", "ft"}, "unknown option '--verbose'"},
         RefusedCase{"dem_without_lines", V{"--from-dem", "dem.tif"}, "--from-dem needs --line LINES"},
         RefusedCase{"lines_without_a_dem", V{"--line", "rivers.gpkg", "a.txt"},
@@ -114,7 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"dem_and_node_files", V{"--from-dem", "d.tif", "--line", "l.gpkg", "a.txt"},
                     "--from-dem takes no node files, it writes them ('a.txt')"},
         RefusedCase{"dem_and_sheet", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--sheet"},
-                    "--from-dem gives results or a --summary, not --nodes or --sheet"},
+                    "--from-dem gives results or a --summary, not --nodes, --sheet or --report"},
+        RefusedCase{"dem_and_report", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--report", "r.pdf"},
+                    "--from-dem gives results or a --summary, not --nodes, --sheet or --report"},
         RefusedCase{"step_not_a_number", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--step", "10m"},
                     "--step needs a length in metres above 0, not '10m'"},
         RefusedCase{"step_zero", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--step=0"},

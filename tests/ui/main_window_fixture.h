@@ -55,6 +55,14 @@ struct MainWindowFixture {
       QTest::qFail("the real save dialog was asked for", __FILE__, __LINE__);
       return QString();
     };
+    form->ProfileView1->SaveReportDialog1 = [](QWidget*, const QString&, const QString&) {
+      QTest::qFail("the real save dialog of the report was asked for", __FILE__, __LINE__);
+      return QString();
+    };
+    form->ProfileView1->PrintDialog1 = [](QWidget*, QPrinter&) {
+      QTest::qFail("the real print dialog was asked for", __FILE__, __LINE__);
+      return false;
+    };
     form->btndlg = [](const QString& caption, const QString& text, std::int32_t&) {
       QTest::qFail(("an unexpected question: " + caption + " " + text).toUtf8().constData(), __FILE__,
                    __LINE__);

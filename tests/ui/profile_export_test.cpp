@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "core/failure.h"
+#include "tests/ui/context_menu.h"
 #include "tests/ui/main_window_fixture.h"
 #include "tests/ui/ui_test_registry.h"
 #include "ui/main_window.h"
@@ -21,6 +22,8 @@
 namespace quelvar {
 
 using test::MainWindowFixture;
+using test::MenuSeen;
+using test::UseContextMenu;
 
 namespace {
 
@@ -31,40 +34,6 @@ void ShowComputedProfile(MainWindowFixture& f) {
   f.form->Edit1->setText(f.Path("p.txt"));
   QTest::mouseClick(f.form->Button1, Qt::LeftButton);
   QVERIFY(f.form->ProfileView1->HasResult());
-}
-
-// What the context menu showed: its entries and whether each could be chosen.
-struct MenuSeen {
-  QStringList entries;
-  QList<bool> enabled;
-};
-
-// Right-clicks the view and, once its context menu shows, chooses entry (counted from 0) with the
-// keys, or closes the menu for -1. Returns when the menu's handler has finished.
-MenuSeen UseContextMenu(ProfileView& view, int entry) {
-  MenuSeen seen;
-  QTimer timer;
-  timer.setInterval(10);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu || !menu->isVisible()) return;
-    timer.stop();
-    for (const QAction* action : menu->actions()) {
-      seen.entries << action->text();
-      seen.enabled << action->isEnabled();
-    }
-    if (entry < 0 || !menu->actions().value(entry) || !menu->actions().value(entry)->isEnabled()) {
-      menu->close();
-      return;
-    }
-    menu->setActiveAction(menu->actions().value(entry));
-    QTest::keyClick(menu, Qt::Key_Return);
-  });
-  timer.start();
-  const QPoint at = view.rect().center();
-  QContextMenuEvent event(QContextMenuEvent::Mouse, at, view.mapToGlobal(at));
-  QCoreApplication::sendEvent(&view, &event);
-  return seen;
 }
 
 // The save dialog's questions, answered with one path.
@@ -145,9 +114,9 @@ class ProfileExportTest : public QObject {
     view.SaveDialog1 = AnswerWith(calls, f.Path(name));
 
     const MenuSeen seen = UseContextMenu(view, entry);
-    QCOMPARE(seen.entries,
+    QCOMPARE(seen.entries.mid(0, 2),
              QStringList({QString::fromUtf8(texts::kSavePng), QString::fromUtf8(texts::kSaveSvg)}));
-    QCOMPARE(seen.enabled, QList<bool>({true, true}));
+    QCOMPARE(seen.enabled.mid(0, 2), QList<bool>({true, true}));
     QCOMPARE(calls.formats, QList<PictureFormat>({format}));
     QCOMPARE(calls.titles, QStringList({seen.entries.value(entry)}));  // the dialog is titled as the entry
     QCOMPARE(calls.parents, QList<QWidget*>({&view}));
@@ -186,7 +155,7 @@ class ProfileExportTest : public QObject {
     SaveDialogCalls calls;
     f.form->ProfileView1->SaveDialog1 = AnswerWith(calls, f.Path("never.png"));
     const MenuSeen seen = UseContextMenu(*f.form->ProfileView1, 0);
-    QCOMPARE(seen.enabled, QList<bool>({false, false}));
+    QCOMPARE(seen.enabled, QList<bool>({false, false, false, false, false}));
     QVERIFY(calls.formats.isEmpty());
   }
 };

@@ -6,6 +6,7 @@
 #include <QPolygonF>
 #include <algorithm>
 
+#include "plot/exaggerated_axes.h"
 #include "plot/plot_axes.h"
 #include "plot/plot_extent.h"
 #include "ui/window_texts.h"
@@ -92,6 +93,15 @@ void PaintAxes(const Canvas& c, bool distanceInMetres) {
                    QString::fromUtf8(texts::kElevationAxis));
 }
 
+// A stated exaggeration, on the distance title's line flush with the plot's right edge.
+void PaintExaggerationNote(const Canvas& c, const QString& note) {
+  c.painter.setPen(c.style.text);
+  c.painter.drawText(
+      QPointF(c.plot.right() - c.metrics.horizontalAdvance(note),
+              c.plot.bottom() + c.metrics.height() + c.metrics.ascent() + c.style.distanceTitleGap),
+      note);
+}
+
 void PaintAreas(const Canvas& c, const std::vector<ShadedArea>& areas) {
   c.painter.setPen(Qt::NoPen);
   for (const ShadedArea& shaded : areas) {
@@ -165,6 +175,10 @@ void PaintCaption(const Canvas& c, const ProfileLabels::Result& result) {
 
 }  // namespace
 
+std::optional<PlotRect> ProfilePlotRect(const QRectF& area, const ProfileStyle& style) {
+  return PlotArea(area, QFontMetrics(style.font), style);
+}
+
 void PaintProfile(QPainter& painter, const QRectF& area, const ProfilePlot& plot, const ProfileLabels& labels,
                   const ProfileStyle& style) {
   painter.save();
@@ -181,8 +195,11 @@ void PaintProfile(QPainter& painter, const QRectF& area, const ProfilePlot& plot
                    metrics,
                    area,
                    QRectF(rect->left, rect->top, rect->width, rect->height),
-                   MakePlotAxes(*extent, *rect, style.xTickRoom, style.hTickRoom)};
+                   labels.exaggeration ? MakeExaggeratedAxes(*extent, *rect, style.xTickRoom, style.hTickRoom,
+                                                             *labels.exaggeration, labels.distanceInMetres)
+                                       : MakePlotAxes(*extent, *rect, style.xTickRoom, style.hTickRoom)};
     PaintAxes(c, labels.distanceInMetres);
+    if (labels.exaggeration) PaintExaggerationNote(c, labels.exaggerationNote);
     PaintAreas(c, plot.areas);
     if (plot.line) PaintLine(c, *plot.line);
     PaintNodes(c, plot.nodes);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "plot/plot_axes.h"
 #include "plot/profile_plot.h"
 
 class QPainter;
@@ -83,7 +84,15 @@ struct ProfileLabels {
   };
   bool distanceInMetres = false;  // the distance axis's unit
   std::optional<Result> result;   // the caption, after a calculation
+  // A report's picture: the vertical exaggeration its axes keep exactly (MakeExaggeratedAxes), and the
+  // words that state it, flush right on the line of the distance title. None: the axes fill the plot.
+  std::optional<double> exaggeration;
+  QString exaggerationNote;
 };
+
+// Where PaintProfile puts the plot within area, in the painter's units; nothing when too little room
+// is left for one (only the frame shows then).
+std::optional<PlotRect> ProfilePlotRect(const QRectF& area, const ProfileStyle& style);
 
 // Draws the plot into area: a frame, the axes with round ticks, the two kinds of area, the mean-slope
 // line, the profile with its nodes, the legend and the caption; without nodes, a hint. Needs only a

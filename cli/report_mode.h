@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/options.h"
+#include "report/content/report_document.h"
+
+namespace quelvar {
+
+// quelvar-calc --report: each file gives its part of one document, and after the last file the
+// document goes to the report module, which writes the PDF.
+
+// One file's part: loaded, computed and checked. Throws the load's and the computation's failures.
+ReportProfile ReportPart(const std::string& file, const Options& options);
+
+// Writes the report of the parts (failed files among them) to options.reportFile. Throws when no
+// part computed, when the report would replace one of its profiles, or when writing fails.
+void WriteReport(const Options& options, const std::vector<ReportProfile>& parts);
+
+}  // namespace quelvar

@@ -1,0 +1,81 @@
+#include "report/content/report_document.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+#include "core/node_file.h"
+#include "core/profile_slopes.h"
+#include "core/row_table.h"
+
+namespace quelvar {
+namespace {
+
+std::string WithoutLeadingBlanks(const std::string& text) {
+  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
+// A result text (GB2312) in UTF-8: the per mille sign is the only character in them beyond ASCII.
+std::string ResultText(const std::string& gb2312) {
+  std::string utf8;
+  for (std::size_t i = 0; i < gb2312.size(); ++i) {
+    if (gb2312.compare(i, 2, "\xA1\xEB") == 0) {
+      utf8 += "\xE2\x80\xB0";
+      ++i;
+    } else {
+      utf8 += gb2312[i];
+    }
+  }
+  return utf8;
+}
+
+std::int64_t ModificationTime(const std::filesystem::path& file) {
+  std::error_code ignored;  // a file that just loaded has a time; a pipe has none, shown as 1970
+  const auto time = std::filesystem::last_write_time(file, ignored);
+  if (ignored) return 0;
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::file_clock::to_sys(time).time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+ReportProfile LoadReportProfile(const std::string& path, bool metres) {
+  ReportProfile profile;
+  profile.path = path;
+  profile.metres = metres;
+  RowTable rows;
+  std::vector<NodeTexts> texts;
+  LoadNodeFile(path, profile.store, rows, &texts);
+  profile.working = WorkLengthAndSlope(profile.store, metres);
+
+  std::error_code ignored;  // the name as given when the folder cannot be resolved
+  const std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
+  profile.fileName = absolute.filename().string();
+  profile.folder = absolute.parent_path().lexically_normal().string();
+  profile.modified = ModificationTime(absolute);
+  for (int i = 0; i < profile.store.NodeCount; ++i) {
+    profile.distances.push_back(WithoutLeadingBlanks(rows.Cell(1, i + 1)));
+    profile.elevations.push_back(WithoutLeadingBlanks(rows.Cell(2, i + 1)));
+  }
+  profile.length = ResultText(profile.working.texts.length);
+  profile.slope = ResultText(profile.working.texts.slope);
+  profile.endToEndSlope = EndToEndSlope(profile.store, metres);
+  profile.tenEightyFive = TenEightyFiveSlope(profile.store, metres);
+  profile.warnings = CheckProfile(profile.store, texts, rows);
+  return profile;
+}
+
+ReportProfile FailedReportProfile(const std::string& path, const std::string& message) {
+  ReportProfile profile;
+  profile.path = path;
+  profile.failure = message;
+  return profile;
+}
+
+std::int64_t SecondsNow() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace quelvar

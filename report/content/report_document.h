@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/extended.h"
+#include "core/length_and_slope.h"
+#include "core/profile_checks.h"
+#include "core/profile_store.h"
+
+namespace quelvar {
+
+// What a calculation report holds of one profile: everything it prints, gathered once from the node
+// file by the computation's own functions, so the report cannot disagree with the window or the
+// calculator. No Qt: the calculator gathers it without loading any.
+struct ReportProfile {
+  std::string path;     // as given, in the system's encoding
+  std::string failure;  // not empty: the file did not load or compute, with this message; nothing else is set
+
+  std::string fileName;       // the file's name, and the absolute folder it is in
+  std::string folder;         //
+  std::int64_t modified = 0;  // the file's modification time, in seconds since 1970 (UTC)
+  bool metres = false;        // the unit of the distances
+
+  ProfileStore store;                     // the nodes as loaded: X, H and the steps DX
+  std::vector<std::string> distances;     // the grid's texts of each node, without leading blanks
+  std::vector<std::string> elevations;    //
+  SlopeWorking working;                   // every value of the computation, with the result texts
+  std::string length;                     // the result texts as the window shows them, in UTF-8
+  std::string slope;                      //
+  Extended endToEndSlope;                 // the comparisons, in per mille
+  std::optional<Extended> tenEightyFive;  // none where it does not apply
+  std::vector<ProfileWarning> warnings;
+
+  int NodeCount() const { return store.NodeCount; }
+};
+
+// A whole report: one profile, or several with a summary table before their sections.
+struct ReportDocument {
+  std::string title;                    // empty: the report's usual title
+  std::int64_t created = 0;             // the report's date, in seconds since 1970 (UTC)
+  double exaggeration = 0;              // the picture's vertical exaggeration; 0 chooses one that fits
+  std::vector<ReportProfile> profiles;  // in the order given, those that failed included
+};
+
+// Loads the node file, computes it and checks it as the window and the calculator do. Throws the
+// load's and the computation's failures.
+ReportProfile LoadReportProfile(const std::string& path, bool metres);
+
+// The entry of a file that failed, with its message.
+ReportProfile FailedReportProfile(const std::string& path, const std::string& message);
+
+// Seconds since 1970, now.
+std::int64_t SecondsNow();
+
+}  // namespace quelvar

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace quelvar::test {
+
+// The output of a shell command line.
+inline std::string CommandOutput(const std::string& line) {
+  std::string output;
+  if (FILE* pipe = popen(line.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    pclose(pipe);
+  }
+  return output;
+}
+
+inline std::string ShellQuoted(const std::string& arg) {
+  std::string quoted = "'";
+  for (const char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// What poppler-utils read from a PDF: its text (pdftotext, in layout or raw order, one page or all),
+// its facts (pdfinfo) and its fonts (pdffonts).
+inline std::string PdfText(const std::string& pdf, const std::string& mode = "-layout", int page = 0) {
+  const std::string pages = page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
+  return CommandOutput("pdftotext -enc UTF-8 " + mode + pages + " " + ShellQuoted(pdf) + " - 2>&1");
+}
+inline std::string PdfInfo(const std::string& pdf) {
+  return CommandOutput("pdfinfo " + ShellQuoted(pdf) + " 2>&1");
+}
+inline std::string PdfFonts(const std::string& pdf) {
+  return CommandOutput("pdffonts " + ShellQuoted(pdf) + " 2>&1");
+}
+
+inline int PdfPages(const std::string& pdf) {
+  std::smatch match;
+  const std::string info = PdfInfo(pdf);
+  return std::regex_search(info, match, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(match[1]) : 0;
+}
+
+// The lines of a text.
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+// The text without blanks and line ends: what is written, whatever way a reader spaces it.
+inline std::string Unspaced(const std::string& text) {
+  std::string unspaced;
+  for (const char c : text) {
+    if (c != ' ' && c != '\n' && c != '\t' && c != '\f') unspaced += c;
+  }
+  return unspaced;
+}
+
+}  // namespace quelvar::test

@@ -1,0 +1,112 @@
+// The report's parts: the text that wraps with sub- and superscripts, the flow onto pages, and the
+// Chinese wording of the profile's warnings.
+#include <gtest/gtest.h>
+
+#include "report/page_flow.h"
+#include "report/report_fonts.h"
+#include "report/report_texts.h"
+#include "report/rich_text.h"
+#include "tests/core/case_name.h"
+
+namespace quelvar {
+namespace {
+
+TEST(RichText, DrawsMarkedSubAndSuperscriptsSmaller) {
+  const QFont font = ReportFont(10);
+  const RichText marked(QString::fromUtf8("H_{i−1} + L^{2}"), font);
+  EXPECT_EQ(marked.Plain(), QString::fromUtf8("Hi−1 + L2"));
+  EXPECT_LT(marked.Width(), RichText(QString::fromUtf8("Hi−1 + L2"), font).Width());
+  EXPECT_GT(marked.Ascent(), RichText("H", font).Ascent());    // the superscript rises above the line
+  EXPECT_GT(marked.Descent(), RichText("H", font).Descent());  // the subscript drops below it
+}
+
+TEST(RichText, WrapsWithinTheWidthKeepingEveryCharacter) {
+  const QString text = QString::fromUtf8(report_texts::kWhereKm);
+  const RichText whole(text, ReportFont(10));
+  for (const double width : {120.0, 200.0, 330.0}) {
+    const std::vector<RichText> lines = whole.Wrapped(width);
+    EXPECT_GT(lines.size(), 1u) << width;
+    QString joined;
+    for (const RichText& line : lines) {
+      EXPECT_LE(line.Width(), width + 1e-9) << line.Plain().toStdString();
+      EXPECT_FALSE(line.Plain().startsWith(QString::fromUtf8("，"))) << line.Plain().toStdString();
+      EXPECT_FALSE(line.Plain().startsWith(QString::fromUtf8("。"))) << line.Plain().toStdString();
+      EXPECT_FALSE(line.Plain().startsWith(' '));
+      joined += line.Plain();
+    }
+    // Only blanks at the breaks go.
+    EXPECT_EQ(joined.remove(' '), whole.Plain().remove(' ')) << width;
+  }
+}
+
+TEST(RichText, BreaksAPathWiderThanTheLineAnywhere) {
+  const RichText path("/home/hydrology/surveys/2023/upper-reach/profiles", ReportFont(10));
+  const std::vector<RichText> lines = path.Wrapped(60);
+  EXPECT_GT(lines.size(), 2u);
+  for (const RichText& line : lines) EXPECT_LE(line.Width(), 60);
+}
+
+TEST(PageFlow, StartsANewPageForABandThatDoesNotFit) {
+  PageFlow flow(400, 100);
+  flow.Gap(10);  // nothing at a page's top
+  EXPECT_EQ(flow.Room(), 100);
+  flow.Add(60, {});
+  flow.Gap(10);
+  EXPECT_EQ(flow.Room(), 30);
+  flow.Add(30, {});
+  EXPECT_EQ(flow.PageCount(), 1);
+  flow.Add(1, {});
+  EXPECT_EQ(flow.PageCount(), 2);
+  flow.KeepRoom(99);  // fits
+  EXPECT_EQ(flow.PageCount(), 2);
+  flow.KeepRoom(100);
+  EXPECT_EQ(flow.PageCount(), 3);
+  flow.NewPage();  // the page is still empty
+  EXPECT_EQ(flow.PageCount(), 3);
+  flow.Add(250, {});  // taller than a page: it gets one of its own
+  EXPECT_EQ(flow.PageCount(), 3);
+  flow.Add(1, {});
+  EXPECT_EQ(flow.PageCount(), 4);
+}
+
+struct WordingCase {
+  const char* name;
+  ProfileWarning warning;
+  const char* text;
+};
+
+class WarningWording : public ::testing::TestWithParam<WordingCase> {};
+
+TEST_P(WarningWording, NamesTheGridRows) {
+  EXPECT_EQ(report_texts::ProfileWarningText(GetParam().warning), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Warnings, WarningWording,
+    ::testing::Values(WordingCase{"one_row",
+                                  {ProfileCheck::kDistancesNotIncreasing, {3}},
+                                  "第 3 行的起点距不大于上一节点的起点距（起点距应逐点增大）"},
+                      WordingCase{"runs_and_single_rows",
+                                  {ProfileCheck::kDistancesShownOtherwise, {2, 3, 4, 7, 9, 10}},
+                                  "第 2～4、7、9～10 行的起点距小数位多于表中显示的两位（保存时将被舍入）"},
+                      WordingCase{"elevations",
+                                  {ProfileCheck::kElevationsShownOtherwise, {5}},
+                                  "第 5 行的高程小数位多于表中显示的三位（保存时将被舍入）"},
+                      WordingCase{"first_distance",
+                                  {ProfileCheck::kFirstDistanceNotZero, {}},
+                                  "第一个节点的起点距不为 0（本方法从起点距 0 量起）"},
+                      WordingCase{
+                          "highest_start",
+                          {ProfileCheck::kStartsAtHighestPoint, {}},
+                          "纵断面从最高点开始（本方法以第一个节点为出口断面，节点可能是从源头开始排列的）"}),
+    test::CaseName());
+
+TEST(ExaggerationNote, SaysHowTheVerticalScaleComparesWithTheHorizontal) {
+  EXPECT_EQ(report_texts::ExaggerationNote(200), "垂直比例放大 200 倍");
+  EXPECT_EQ(report_texts::ExaggerationNote(2.5), "垂直比例放大 2.5 倍");
+  EXPECT_EQ(report_texts::ExaggerationNote(1), "垂直比例与水平比例相同");
+  EXPECT_EQ(report_texts::ExaggerationNote(0.5), "垂直比例为水平比例的 0.5 倍");
+}
+
+}  // namespace
+}  // namespace quelvar

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "report/content/report_document.h"
+
+class QPrinter;
+class QWidget;
+
+namespace quelvar {
+
+class ProfileView;
+
+// The calculation report of the view's calculation: a PDF file, or a print-out.
+
+// The report's save-file dialog, titled as given, offering `suggested`: the chosen PDF's full name, or
+// an empty text when cancelled.
+using SaveReportDialog =
+    std::function<QString(QWidget* parent, const QString& title, const QString& suggested)>;
+QString ChooseReportFile(QWidget* parent, const QString& title, const QString& suggested);
+
+// The system's print dialog on `printer`: whether the user chose to print, the printer then set up as
+// chosen.
+using PrintReportDialog = std::function<bool(QWidget* parent, QPrinter& printer)>;
+bool ChooseReportPrinter(QWidget* parent, QPrinter& printer);
+
+// The report of the profile file the view's result was computed from, read again from the file.
+// Throws its load's failures, and a Failure when the file no longer gives the nodes and results the
+// view shows (changed since the calculation).
+ReportDocument ViewReport(const ProfileView& view);
+
+// Where the dialog first offers to save the report: beside the profile, named after it.
+QString SuggestedReportFile(const ProfileView& view);
+
+// Writes the report as a PDF; throws Failure "计算书文件 <path> 无法写入" when the file cannot be written.
+void SaveProfileReport(const ProfileView& view, const QString& path);
+
+// Asks for a printer through the view's PrintDialog1 and prints the report on it, A4 unless chosen
+// otherwise; throws Failure "计算书无法打印" when the printer refuses it.
+void PrintProfileReport(ProfileView& view);
+
+}  // namespace quelvar
