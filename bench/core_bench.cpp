@@ -5,6 +5,7 @@
 #include "core/node_file.h"
 #include "core/number_text.h"
 #include "core/row_table.h"
+#include "core/table_node_file.h"
 
 namespace quelvar {
 namespace {
@@ -50,6 +51,40 @@ void BM_SaveNodeFile1001(benchmark::State& state) {
   for (auto _ : state) SaveNodeFile(file.path(), rows, store.NodeCount + 1);
 }
 BENCHMARK(BM_SaveNodeFile1001)->Unit(benchmark::kMicrosecond);
+
+// A 1001-row CSV with a header read into nodes, in memory.
+void BM_ReadTable1001(benchmark::State& state) {
+  const std::string table = bench::FullProfileTable();
+  for (auto _ : state) benchmark::DoNotOptimize(ReadTable(table).nodes.size());
+}
+BENCHMARK(BM_ReadTable1001)->Unit(benchmark::kMicrosecond);
+
+// The detection's longest way: decimal commas between blanks, read with commas first, then blanks.
+void BM_ReadTable1001DecimalCommasByBlanks(benchmark::State& state) {
+  const std::string table = bench::FullProfileTable(' ', true);
+  for (auto _ : state) benchmark::DoNotOptimize(ReadTable(table).nodes.size());
+}
+BENCHMARK(BM_ReadTable1001DecimalCommasByBlanks)->Unit(benchmark::kMicrosecond);
+
+// The same and the node file's rows formed: all of the import but the disk.
+void BM_ReadAndFormTable1001(benchmark::State& state) {
+  const std::string table = bench::FullProfileTable();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ImportNodes(ReadTable(table).nodes, TableRounding::kExact).lastRow);
+}
+BENCHMARK(BM_ReadAndFormTable1001)->Unit(benchmark::kMicrosecond);
+
+// quelvar-calc --import of a 1001-row CSV: the table file read, its node file written (to disk, as
+// every save: BM_SaveNodeFile1001 is that part alone).
+void BM_ImportTable1001(benchmark::State& state) {
+  const bench::ProfileFile table(bench::FullProfileTable(), "profile.csv");
+  const std::string nodeFile = table.Beside("profile.txt");
+  for (auto _ : state) {
+    const TableRead read = ReadTableFile(table.path());
+    SaveImportedNodeFile(nodeFile, read.nodes, TableRounding::kExact);
+  }
+}
+BENCHMARK(BM_ImportTable1001)->Unit(benchmark::kMicrosecond);
 
 void BM_TextToReal(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(TextToReal("1234.567"));

@@ -20,17 +20,32 @@ inline std::string FullProfileText() {
   return text;
 }
 
+// The full profile as a spreadsheet saves it: a header, then `separator` between the numbers, CR LF;
+// with `decimalCommas` the points written as commas.
+inline std::string FullProfileTable(char separator = ',', bool decimalCommas = false) {
+  std::string table = std::string("distance (km)") + separator + "elevation (m)\r\n";
+  std::string text = FullProfileText();
+  for (std::size_t at = text.find("  "); at != std::string::npos; at = text.find("  ", at + 1))
+    text.replace(at, 2, 1, separator);
+  if (decimalCommas)
+    for (char& c : text)
+      if (c == '.') c = ',';
+  return table + text;
+}
+
 // The full profile as a file in a temporary folder of its own, removed afterwards.
 class ProfileFile {
  public:
-  ProfileFile() {
+  explicit ProfileFile(const std::string& content = FullProfileText(),
+                       const std::string& name = "profile.txt") {
     std::string pattern = (std::filesystem::temp_directory_path() / "quelvar-bench-XXXXXX").string();
     folder_ = mkdtemp(pattern.data());
-    path_ = (folder_ / "profile.txt").string();
-    std::ofstream(path_, std::ios::binary) << FullProfileText();
+    path_ = (folder_ / name).string();
+    std::ofstream(path_, std::ios::binary) << content;
   }
   ~ProfileFile() { std::filesystem::remove_all(folder_); }
   const std::string& path() const { return path_; }
+  std::string Beside(const std::string& name) const { return (folder_ / name).string(); }
 
  private:
   std::filesystem::path folder_;

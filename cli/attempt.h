@@ -4,8 +4,10 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "cli/modes.h"
+#include "core/failure.h"
 
 namespace quelvar {
 
@@ -13,15 +15,18 @@ namespace quelvar {
 struct Outcome {
   std::string output;
   std::optional<std::string> failure;
+  // A failure that names places in its file (LineFailure): each with its line, text and message.
+  std::vector<LineProblem> places = {};
 };
 
 // Runs a step into its own buffer. The calculator's one catch: whatever fails, from the arguments to
 // the last file, ends here as a message.
 Outcome Attempt(const std::function<void(std::ostream&)>& step);
 
-// Writes what `name` gave, in its place in the output. A failure goes to `err` as "NAME: MESSAGE",
-// after the output before it has been flushed (so the two keep their order on one terminal), and
-// into the output as the mode records it. Returns whether it succeeded.
+// Writes what `name` gave, in its place in the output. A failure goes to `err` as "NAME: MESSAGE", or
+// one "NAME:LINE: MESSAGE: "TEXT"" for each place it names (no LINE for the file as a whole, no TEXT
+// where there is none), after the output before it has been flushed (so the two keep their order on
+// one terminal), and into the output as the mode records it. Returns whether it succeeded.
 bool Emit(const std::string& name, const Outcome& outcome, const ModeSteps& mode, std::ostream& out,
           std::ostream& err);
 

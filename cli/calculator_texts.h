@@ -16,6 +16,8 @@ inline constexpr const char* kUsage =
     "       quelvar-calc [--unit km|m] --sheet FILE\n"
     "       quelvar-calc [--unit km|m] --summary FILE|FOLDER...\n"
     "       quelvar-calc [--unit km|m] --report OUT.pdf [--title TEXT] [--exaggeration N] FILE|FOLDER...\n"
+    "       quelvar-calc --import [--out NODEFILE] [--columns A,B] [--separator C] [--force] [--round]\n"
+    "                    TABLE...\n"
     "       quelvar-calc --from-dem DEM --line LINES [--layer NAME] [--where EXPR | --feature FID]\n"
     "                    [--name FIELD] [--step METRES] [--unit m|km] [--out FOLDER] [--keep-direction]\n"
     "                    [--overwrite] [--summary]\n"
@@ -43,6 +45,17 @@ inline constexpr const char* kUsage =
     "and the failure message of a file that fails (its other fields empty). Distances and elevations\n"
     "are shown as the grid shows them (2 and 3 decimals), without leading blanks. A FOLDER stands for\n"
     "the regular files directly in it (links followed, sub-folders not searched), sorted by name.\n"
+    "\n"
+    "--import writes each TABLE (a spreadsheet's CSV, a GIS or survey export: UTF-8 with or without a\n"
+    "byte-order mark, UTF-16 with one, or GB18030) as a node file, beside it as STEM.txt unless --out\n"
+    "names it, and prints NODEFILE<TAB>N nodes, with the unit when the header gives the distances one\n"
+    "(\"distance (m)\"). Fields are separated by tabs, \";\" or \",\" (the one in most rows) or blanks; a\n"
+    "first line without numbers is a header whose names pick the columns (distance, dist, station,\n"
+    "chainage, x, 起点距, 距离, 里程; elevation, elev, height, z, h, 高程). \"#\" lines are comments;\n"
+    "decimal commas are read where commas do not separate. The table's own numbers are written, and\n"
+    "one with more decimals than the grid shows (2 for distances, 3 for elevations) is refused unless\n"
+    "--round writes it as the grid shows it. Problems are reported as TABLE:LINE: MESSAGE: \"TEXT\" (the\n"
+    "first 20), and nothing is written then.\n"
     "\n"
     "--report OUT.pdf writes a calculation report (A4 PDF, Chinese, fonts embedded) for a reviewer:\n"
     "a title block (the title, the file, its folder and modification time, the report's date, the\n"
@@ -88,14 +101,20 @@ inline constexpr const char* kUsage =
     "\xE6\xB2\xB3\xE9\x81\x93\xE7\xBA\xB5\xE6\x96\xAD\xE9\x9D\xA2"
     "\xE5\xB9\xB3\xE5\x9D\x87\xE6\xAF\x94\xE9\x99\x8D\xE8\xAE\xA1\xE7\xAE\x97\xE4\xB9\xA6)\n"
     "  --exaggeration N  the picture's vertical exaggeration (default: a round one that fits)\n"
+    "  --import      write each table as a node file, with:\n"
+    "    --out NODEFILE   the node file of the one table (default: beside it, STEM.txt)\n"
+    "    --columns A,B    the distance and the elevation column: positions from 1 or header names\n"
+    "    --separator C    comma, semicolon, tab or blanks (default: detected)\n"
+    "    --force          replace an existing node file (never the table itself)\n"
+    "    --round          write numbers with more decimals than the grid shows as it shows them\n"
     "  --help        show this text\n"
-    "--nodes, --sheet, --summary and --report exclude each other.\n"
+    "--nodes, --sheet, --summary, --report and --import exclude each other.\n"
     "\n"
     "Exit status: 0 when every file succeeded, 1 when any failed, 2 for bad arguments.\n";
 
 // Argument problems, printed as "quelvar-calc: PROBLEM", an empty line and the usage.
 inline constexpr const char* kModesExcludeEachOther =
-    "--nodes, --sheet, --summary and --report exclude each other";
+    "--nodes, --sheet, --summary, --report and --import exclude each other";
 inline constexpr const char* kUnitNeedsValue = "--unit needs km or m";
 inline constexpr const char* kNoNodeFile = "no node file given";
 inline constexpr const char* kSheetTakesOneFile = "--sheet takes one node file";
@@ -122,15 +141,26 @@ inline std::string BadStep(const std::string& text) {
   return "--step needs a length in metres above 0, not '" + text + "'";
 }
 inline constexpr const char* kDemOptionsNeedFromDem =
-    "--line, --layer, --where, --feature, --name, --step, --out, --keep-direction and --overwrite go with "
+    "--line, --layer, --where, --feature, --name, --step, --keep-direction and --overwrite go with "
     "--from-dem DEM";
 inline constexpr const char* kFromDemNeedsLine = "--from-dem needs --line LINES";
 inline constexpr const char* kWhereOrFeature = "--where and --feature exclude each other";
 inline constexpr const char* kFromDemModes =
-    "--from-dem gives results or a --summary, not --nodes, --sheet or --report";
+    "--from-dem gives results or a --summary, not --nodes, --sheet, --report or --import";
 inline std::string FromDemTakesNoFiles(const std::string& file) {
   return "--from-dem takes no node files, it writes them ('" + file + "')";
 }
+inline constexpr const char* kNoTable = "no table given";
+inline constexpr const char* kImportOptions = "--columns, --separator, --force and --round go with --import";
+inline constexpr const char* kOutTakesOneTable = "--out takes one table";
+inline std::string UnknownSeparator(const std::string& separator) {
+  return "unknown separator '" + separator + "' (comma, semicolon, tab or blanks)";
+}
+inline std::string BadColumns(const std::string& columns) {
+  return "--columns '" + columns +
+         "' is not A,B (the distance and the elevation column, positions from 1 or names)";
+}
+inline constexpr const char* kOutNeedsMode = "--out goes with --import or --from-dem";
 
 // --from-dem: what a failure or a notice of one line is about, after the line layer's file name.
 inline std::string LayerPrefix(const std::string& layer) { return "layer " + layer; }
@@ -138,6 +168,21 @@ inline std::string FeaturePrefix(const std::string& layer, long long fid) {
   return "layer " + layer + ", feature " + std::to_string(fid);
 }
 inline constexpr const char* kNotice = ": notice: ";
+
+// --import: what it wrote, "survey.txt<TAB>3 nodes", with the unit the table's header gives.
+inline std::string Imported(const std::string& nodeFile, std::size_t nodes) {
+  return nodeFile + "\t" + std::to_string(nodes) + (nodes == 1 ? " node" : " nodes");
+}
+inline constexpr const char* kHeaderSaysMetres = "\tdistances in m (--unit m)";
+inline constexpr const char* kHeaderSaysKilometres = "\tdistances in km";
+// Its refusals, reported as "TABLE: PROBLEM".
+inline std::string NodeFileExists(const std::string& nodeFile) {
+  return nodeFile + " exists: --force replaces it";
+}
+inline std::string NodeFileIsTheTable(const std::string& nodeFile) {
+  return nodeFile + " is the table itself: --out names another node file";
+}
+inline constexpr const char* kRoundWrites = "--round writes such numbers as the grid shows them, rounded";
 
 // The sheet's first line, after "# ", saying what its values are.
 inline std::string SheetNote(const std::string& file, const std::string& unit) {

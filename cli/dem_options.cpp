@@ -56,8 +56,6 @@ bool ParseDemOption(Options& options, const std::vector<std::string>& args, std:
     dem().nameField = value("--name");
   } else if (is("--step")) {
     dem().step = Step(value("--step"));
-  } else if (is("--out")) {
-    dem().folder = value("--out");
   } else if (arg == "--keep-direction") {
     dem().keepDirection = true;
   } else if (arg == "--overwrite") {
@@ -73,7 +71,8 @@ void CheckDemOptions(Options& options, bool unitGiven) {
   if (dem.dem.empty()) throw ArgumentProblem(texts::kDemOptionsNeedFromDem);
   if (dem.lines.empty()) throw ArgumentProblem(texts::kFromDemNeedsLine);
   if (!dem.where.empty() && dem.feature) throw ArgumentProblem(texts::kWhereOrFeature);
-  if (options.mode == Mode::kNodes || options.mode == Mode::kSheet || options.mode == Mode::kReport)
+  if (options.mode == Mode::kNodes || options.mode == Mode::kSheet || options.mode == Mode::kReport ||
+      options.mode == Mode::kImport)
     throw ArgumentProblem(texts::kFromDemModes);
   if (!options.files.empty()) throw ArgumentProblem(texts::FromDemTakesNoFiles(options.files.front()));
   if (dem.folder.empty()) throw ArgumentProblem(texts::NeedsValue("--out"));

@@ -1,5 +1,6 @@
 #include "cli/modes.h"
 
+#include "cli/import.h"
 #include "cli/node_list.h"
 #include "cli/report_mode.h"
 #include "cli/result_line.h"
@@ -43,6 +44,15 @@ constexpr ModeSteps kSummary = {
     true,
 };
 
+constexpr ModeSteps kImport = {
+    nullptr,
+    [](const std::string& table, const Options& options, std::ostream& out) {
+      WriteImport(table, options, out);
+    },
+    nullptr,
+    false,
+};
+
 constexpr DocumentSteps kReportDocument = {ReportPart, FailedReportProfile, WriteReport};
 
 constexpr ModeSteps kReport = {nullptr, nullptr, nullptr, true, &kReportDocument};
@@ -58,6 +68,8 @@ const ModeSteps& StepsOf(Mode mode) {
       return kSheet;
     case Mode::kSummary:
       return kSummary;
+    case Mode::kImport:
+      return kImport;
     case Mode::kReport:
       return kReport;
     case Mode::kResults:

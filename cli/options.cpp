@@ -1,5 +1,7 @@
 #include "cli/options.h"
 
+#include <optional>
+
 #include "cli/calculator_texts.h"
 
 namespace quelvar {
@@ -32,7 +34,8 @@ std::string OptionValue(const std::vector<std::string>& args, std::size_t& i, co
 
 Options ParseOptions(const std::vector<std::string>& args) {
   Options options;
-  bool optionsEnd = false, unitGiven = false;
+  bool optionsEnd = false, unitGiven = false, importGiven = false;
+  std::optional<std::string> out;  // the node file of --import or the folder of --from-dem
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (optionsEnd || arg.empty() || arg[0] != '-' || arg == "-") {
@@ -47,6 +50,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
       SetMode(options, Mode::kSheet);
     } else if (arg == "--summary") {
       SetMode(options, Mode::kSummary);
+    } else if (arg == "--import") {
+      SetMode(options, Mode::kImport);
     } else if (arg == "--report" || arg.starts_with("--report=")) {
       SetMode(options, Mode::kReport);
       options.reportFile = OptionValue(args, i, "--report", texts::NeedsValue("--report"));
@@ -54,19 +59,30 @@ Options ParseOptions(const std::vector<std::string>& args) {
     } else if (arg == "--unit" || arg.starts_with("--unit=")) {
       SetUnit(options, args, i);
       unitGiven = true;
+    } else if (arg == "--out" || arg.starts_with("--out=")) {
+      out = OptionValue(args, i, "--out", texts::NeedsValue("--out"));
+      if (out->empty()) throw ArgumentProblem(texts::NeedsValue("--out"));
+    } else if (ParseImportOption(options, args, i)) {
+      importGiven = true;
     } else if (!ParseDemOption(options, args, i) && !ParseReportOption(options, args, i)) {
       throw ArgumentProblem(texts::UnknownOption(arg));
     }
   }
   if (options.help) return options;
+  if (out && options.fromDem) options.fromDem->folder = *out;
+  if (out && !options.fromDem && options.mode != Mode::kImport) throw ArgumentProblem(texts::kOutNeedsMode);
+  if (out && !options.fromDem) options.out = *out;
+  CheckImportOptions(options, importGiven);
   CheckReportOptions(options);
   if (options.fromDem) {
     CheckDemOptions(options, unitGiven);
     return options;
   }
-  if (options.files.empty()) throw ArgumentProblem(texts::kNoNodeFile);
+  if (options.files.empty())
+    throw ArgumentProblem(options.mode == Mode::kImport ? texts::kNoTable : texts::kNoNodeFile);
   if (options.mode == Mode::kSheet && options.files.size() > 1)
     throw ArgumentProblem(texts::kSheetTakesOneFile);
+  if (!options.out.empty() && options.files.size() > 1) throw ArgumentProblem(texts::kOutTakesOneTable);
   return options;
 }
 

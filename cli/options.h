@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/failure.h"
+#include "core/table_import.h"
 
 namespace quelvar {
 
@@ -14,6 +15,7 @@ enum class Mode {
   kNodes,    // --nodes: the nodes as the grid shows them
   kSheet,    // --sheet: the computation laid out for checking by hand
   kSummary,  // --summary: one CSV record per file
+  kImport,   // --import: each table (CSV, TSV) written as a node file
   kReport,   // --report OUT.pdf: one calculation report of all the files
 };
 
@@ -36,12 +38,18 @@ struct Options {
   Mode mode = Mode::kResults;
   bool metres = false;  // --unit m: the distances in the files are metres (the default with --from-dem)
   bool help = false;
-  std::vector<std::string> files;  // as given, in order: node files, and for --summary folders
+  std::vector<std::string> files;  // as given, in order: node files (--summary: folders too), tables
   std::optional<DemOptions> fromDem;
   std::string reportFile;      // --report: the PDF to write
   std::string reportTitle;     // --title: the report's title, empty for the usual one
   double exaggeration = 0;     // --exaggeration: the picture's, 0 to choose one that fits
   bool reportOptions = false;  // --title or --exaggeration given
+
+  // --import only.
+  TableOptions table;  // --separator and --columns; detected from the table when not given
+  std::string out;     // --out: the node file of the one table; empty: beside the table, STEM.txt
+  bool force = false;  // --force: an existing node file is replaced
+  bool round = false;  // --round: numbers with more decimals than the grid shows are written rounded
 };
 
 // Arguments the calculator refuses; the message says why ("unknown option '--x'").
@@ -52,8 +60,9 @@ class ArgumentProblem : public Failure {
 
 // Reads the arguments without the program name. Options and files mix freely; after "--" every
 // argument is a file, and so is "-". Throws ArgumentProblem at the first argument it refuses, or
-// when the files do not suit the mode (none at all, more than one for --sheet; any with --from-dem)
-// unless --help is given.
+// when the files do not suit the mode (none at all, more than one for --sheet or for --import with
+// --out; any with --from-dem) unless --help is given. --out is the node file of --import or the folder
+// of --from-dem.
 Options ParseOptions(const std::vector<std::string>& args);
 
 // The value of an option at args[i], given as "--name VALUE" (i then moves past it) or
@@ -61,13 +70,20 @@ Options ParseOptions(const std::vector<std::string>& args);
 std::string OptionValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
                         const std::string& missing);
 
-// --from-dem and the options that go with it (dem_options.cpp): reads the one at args[i] into
-// options.fromDem and returns true, or returns false for any other argument.
+// --from-dem and the options that go with it (dem_options.cpp) but --out, which ParseOptions reads for
+// --from-dem and --import alike: reads the one at args[i] into options.fromDem and returns true, or
+// returns false for any other argument.
 bool ParseDemOption(Options& options, const std::vector<std::string>& args, std::size_t& i);
 
 // Whether the --from-dem options make sense together and with the rest; metres are its default unit.
 void CheckDemOptions(Options& options, bool unitGiven);
 
+// The options that go with --import (import_options.cpp), but --out: reads the one at args[i] and
+// returns true, or returns false for any other argument.
+bool ParseImportOption(Options& options, const std::vector<std::string>& args, std::size_t& i);
+
+// Whether the --import options make sense with the rest; `given` says whether any was given.
+void CheckImportOptions(const Options& options, bool given);
 // The options that go with --report (report_options.cpp): reads the one at args[i] into options and
 // returns true, or returns false for any other argument.
 bool ParseReportOption(Options& options, const std::vector<std::string>& args, std::size_t& i);

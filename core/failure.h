@@ -3,6 +3,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace quelvar {
 
@@ -60,6 +62,26 @@ class Failure : private FailureFacts, public std::runtime_error {
   const std::string& Detail() const { return detail_; }
 };
 
+// A problem met at a place in a file: its line (from 1; 0 for the file as a whole), the text there
+// (may be empty) and the message.
+struct LineProblem {
+  int line = 0;
+  std::string text;
+  std::string message;
+};
+
+// A failure with the places it was met at; what() is the first problem's message.
+class LineFailure : public Failure {
+ public:
+  explicit LineFailure(std::vector<LineProblem> problems)
+      : Failure(problems.empty() ? std::string() : problems.front().message),
+        problems_(std::move(problems)) {}
+  const std::vector<LineProblem>& problems() const { return problems_; }
+
+ private:
+  std::vector<LineProblem> problems_;
+};
+
 inline constexpr const char* kFloatingPointOverflow = "Floating point overflow";
 inline constexpr const char* kDivisionByZero = "Floating point division by zero";
 inline constexpr const char* kInvalidOperation = "Invalid floating point operation";
@@ -114,6 +136,44 @@ inline Failure RowRefusal(int row, RowPart part, RowProblem problem) {
 inline Failure RowRefusal(int row, const Failure& loadFailure) {
   return Failure(FailureKind::kRowWouldNotLoad, "Row " + std::to_string(row) + ": " + loadFailure.what(),
                  {row}, std::make_shared<Failure>(loadFailure));
+}
+
+// Reading a table (a spreadsheet's CSV, a GIS or survey export) as a profile. Each names the line of
+// the table it was met on (TableProblem); `what` is kDistance or kElevation.
+inline constexpr const char* kTableTooLarge = "The table is too large (over 16 MiB) to be a profile";
+inline constexpr const char* kTableEmpty = "The table holds no nodes";
+inline constexpr const char* kTableUnclosedQuote = "A quoted field is not closed";
+inline constexpr const char* kTableOneNumber =
+    "The row holds one number: a distance and an elevation are needed";
+inline constexpr const char* kTableColumnsNotChosen =
+    "The rows hold more than two columns and no header names them: choose the columns";
+inline std::string TableNotText(const char* encoding) {
+  return std::string("The line is not ") + encoding + " text";
+}
+inline std::string TableMissing(const char* what) { return std::string("The row has no ") + what; }
+inline std::string TableNotANumber(const char* what) {
+  return std::string("The ") + what + " " + kNotANumber;
+}
+inline std::string TableTooLarge(const char* what) {
+  return std::string("The ") + what + " " + kTooLarge + " for a profile (at most about 1.7e38)";
+}
+inline std::string TableNoColumnNamed(const char* what) {
+  return std::string("The header names no ") + what + " column: choose the columns";
+}
+inline std::string TableNoSuchColumn(const std::string& name) {
+  return "The header has no column \"" + name + "\"";
+}
+inline std::string TableNoHeader(const std::string& name) {
+  return "The table has no header to name the column \"" + name + "\"";
+}
+inline std::string TableNoColumnNumber(std::size_t position) {
+  return "The table has no column " + std::to_string(position);
+}
+inline constexpr const char* kTableSameColumn = "The distance and the elevation are the same column";
+// The grid shows distances with 2 decimals and elevations with 3: a number with more would be rounded.
+inline std::string TableShownOtherwise(const char* what, int decimals) {
+  return std::string("The ") + what + " has more decimals than the grid shows (" + std::to_string(decimals) +
+         ")";
 }
 
 }  // namespace quelvar

@@ -60,6 +60,34 @@ INSTANTIATE_TEST_SUITE_P(
                      Mode::kSheet, false, true, V{"a.txt", "b.txt"}}),
     test::CaseName());
 
+TEST(ImportOptions, ReadAsTheTablesOptions) {
+  const Options given = ParseOptions({"--import", "survey.csv", "--out", "reach.txt",
+                                      "--columns=2,elevation (m)", "--separator", ";", "--force", "--round"});
+  EXPECT_EQ(given.mode, Mode::kImport);
+  EXPECT_EQ(given.files, (std::vector<std::string>{"survey.csv"}));
+  EXPECT_EQ(given.out, "reach.txt");
+  ASSERT_TRUE(given.table.columns.has_value());
+  EXPECT_EQ(given.table.columns->distance, "2");
+  EXPECT_EQ(given.table.columns->elevation, "elevation (m)");
+  EXPECT_EQ(given.table.separator, Separator::kSemicolon);
+  EXPECT_TRUE(given.force);
+  EXPECT_TRUE(given.round);
+
+  const Options detected = ParseOptions({"--import", "a.csv", "b.tsv"});
+  EXPECT_EQ(detected.out, "");
+  EXPECT_FALSE(detected.table.columns.has_value());
+  EXPECT_FALSE(detected.table.separator.has_value());
+  EXPECT_FALSE(detected.force);
+  EXPECT_FALSE(detected.round);
+
+  const std::vector<std::pair<std::string, Separator>> separators = {
+      {",", Separator::kComma},  {"comma", Separator::kComma},  {"semicolon", Separator::kSemicolon},
+      {"\t", Separator::kTab},   {"tab", Separator::kTab},      {"\\t", Separator::kTab},
+      {" ", Separator::kBlanks}, {"blanks", Separator::kBlanks}};
+  for (const auto& [text, separator] : separators)
+    EXPECT_EQ(ParseOptions({"--import", "a.csv", "--separator=" + text}).table.separator, separator) << text;
+}
+
 TEST(ReportOptions, ReadTheOutputTitleAndExaggerationInEitherSpelling) {
   const Options spaced = ParseOptions({"--report", "r.pdf", "--title", "某河 计算书", "--exaggeration", "20",
                                        "--unit", "m", "reach", "a.txt"});
@@ -112,13 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"unknown_option", V{"--verbose", "a.txt"}, "unknown option '--verbose'"},
         RefusedCase{"unknown_short_option", V{"-x", "a.txt"}, "unknown option '-x'"},
         RefusedCase{"sheet_and_summary", V{"--sheet", "--summary", "a.txt"},
-                    "--nodes, --sheet, --summary and --report exclude each other"},
+                    "--nodes, --sheet, --summary, --report and --import exclude each other"},
         RefusedCase{"nodes_and_sheet", V{"--nodes", "--sheet", "a.txt"},
-                    "--nodes, --sheet, --summary and --report exclude each other"},
+                    "--nodes, --sheet, --summary, --report and --import exclude each other"},
         RefusedCase{"summary_then_nodes", V{"--summary", "a.txt", "--nodes"},
-                    "--nodes, --sheet, --summary and --report exclude each other"},
+                    "--nodes, --sheet, --summary, --report and --import exclude each other"},
         RefusedCase{"report_and_summary", V{"--summary", "--report", "r.pdf", "a.txt"},
-                    "--nodes, --sheet, --summary and --report exclude each other"},
+                    "--nodes, --sheet, --summary, --report and --import exclude each other"},
         RefusedCase{"report_without_its_file", V{"a.txt", "--report"}, "--report needs a value"},
         RefusedCase{"report_with_an_empty_file", V{"--report=", "a.txt"}, "--report needs a value"},
         RefusedCase{"report_without_a_profile", V{"--report", "r.pdf"}, "no node file given"},
@@ -137,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"the_first_problem_counts", V{"--verbose", "--unit", "ft"}, "unknown option '--verbose'"},
         RefusedCase{"dem_without_lines", V{"--from-dem", "dem.tif"}, "--from-dem needs --line LINES"},
         RefusedCase{"lines_without_a_dem", V{"--line", "rivers.gpkg", "a.txt"},
-                    "--line, --layer, --where, --feature, --name, --step, --out, --keep-direction and "
+                    "--line, --layer, --where, --feature, --name, --step, --keep-direction and "
                     "--overwrite go with --from-dem DEM"},
         RefusedCase{"dem_without_a_value", V{"--line", "rivers.gpkg", "--from-dem"},
                     "--from-dem needs a value"},
@@ -147,9 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"dem_and_node_files", V{"--from-dem", "d.tif", "--line", "l.gpkg", "a.txt"},
                     "--from-dem takes no node files, it writes them ('a.txt')"},
         RefusedCase{"dem_and_sheet", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--sheet"},
-                    "--from-dem gives results or a --summary, not --nodes, --sheet or --report"},
+                    "--from-dem gives results or a --summary, not --nodes, --sheet, --report or --import"},
         RefusedCase{"dem_and_report", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--report", "r.pdf"},
-                    "--from-dem gives results or a --summary, not --nodes, --sheet or --report"},
+                    "--from-dem gives results or a --summary, not --nodes, --sheet, --report or --import"},
         RefusedCase{"step_not_a_number", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--step", "10m"},
                     "--step needs a length in metres above 0, not '10m'"},
         RefusedCase{"step_zero", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--step=0"},
@@ -158,8 +186,31 @@ INSTANTIATE_TEST_SUITE_P(
                     "--step needs a length in metres above 0, not 'inf'"},
         RefusedCase{"feature_not_whole", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--feature", "1.5"},
                     "--feature needs a feature id (a whole number), not '1.5'"},
-        RefusedCase{"empty_out", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--out="},
-                    "--out needs a value"}),
+        RefusedCase{"empty_out_for_a_dem", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--out="},
+                    "--out needs a value"},
+        RefusedCase{"dem_and_import", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--import"},
+                    "--from-dem gives results or a --summary, not --nodes, --sheet, --report or --import"},
+        RefusedCase{"import_options_with_a_dem", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--force"},
+                    "--columns, --separator, --force and --round go with --import"},
+        RefusedCase{"out_without_a_mode", V{"a.txt", "--out", "b.txt"},
+                    "--out goes with --import or --from-dem"},
+        RefusedCase{"import_and_nodes", V{"--import", "--nodes", "a.csv"},
+                    "--nodes, --sheet, --summary, --report and --import exclude each other"},
+        RefusedCase{"import_without_a_table", V{"--import", "--force"}, "no table given"},
+        RefusedCase{"out_for_two_tables", V{"--import", "a.csv", "b.csv", "--out", "a.txt"},
+                    "--out takes one table"},
+        RefusedCase{"out_without_a_value", V{"--import", "a.csv", "--out"}, "--out needs a value"},
+        RefusedCase{"empty_out", V{"--import", "a.csv", "--out="}, "--out needs a value"},
+        RefusedCase{"import_options_without_import", V{"--round", "a.txt"},
+                    "--columns, --separator, --force and --round go with --import"},
+        RefusedCase{"unknown_separator", V{"--import", "a.csv", "--separator", "|"},
+                    "unknown separator '|' (comma, semicolon, tab or blanks)"},
+        RefusedCase{
+            "one_column", V{"--import", "a.csv", "--columns", "2"},
+            "--columns '2' is not A,B (the distance and the elevation column, positions from 1 or names)"},
+        RefusedCase{"three_columns", V{"--import", "a.csv", "--columns=1,2,3"},
+                    "--columns '1,2,3' is not A,B (the distance and the elevation column, positions from 1 "
+                    "or names)"}),
     test::CaseName());
 
 TEST(DemArguments, ReadIntoTheirOptionsWithMetresByDefault) {

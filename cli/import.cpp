@@ -1,0 +1,52 @@
+#include "cli/import.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "cli/calculator_texts.h"
+#include "core/table_node_file.h"
+
+namespace quelvar {
+namespace {
+
+namespace texts = calculator_texts;
+
+// Refuses to replace an existing file without --force, and the table itself at all: that would
+// lose the table.
+void CheckTarget(const std::string& table, const std::string& nodeFile, bool force) {
+  struct stat target {};
+  if (lstat(nodeFile.c_str(), &target) != 0) return;  // nothing there (or nothing to be seen: the save says)
+  struct stat source {};
+  if (stat(nodeFile.c_str(), &target) == 0 && stat(table.c_str(), &source) == 0 &&
+      target.st_dev == source.st_dev && target.st_ino == source.st_ino)
+    throw Failure(texts::NodeFileIsTheTable(nodeFile));
+  if (!force) throw Failure(texts::NodeFileExists(nodeFile));
+}
+
+}  // namespace
+
+std::string NodeFileBeside(const std::string& table) {
+  return std::filesystem::path(table).replace_extension(".txt").string();
+}
+
+void WriteImport(const std::string& table, const Options& options, std::ostream& out) {
+  const TableRead read = ReadTableFile(table, options.table);
+  if (!read.problems.empty()) throw TableFailure(read.problems);
+  ImportedNodes imported =
+      ImportNodes(read.nodes, options.round ? TableRounding::kToGrid : TableRounding::kExact);
+  if (!imported.shownOtherwise.empty()) {
+    imported.shownOtherwise.push_back(
+        {TableProblemKind::kShownOtherwise, TableValue::kRow, 0, "", texts::kRoundWrites});
+    throw TableFailure(imported.shownOtherwise);
+  }
+  const std::string nodeFile = options.out.empty() ? NodeFileBeside(table) : options.out;
+  CheckTarget(table, nodeFile, options.force);
+  SaveImportedNodes(nodeFile, imported);
+  out << texts::Imported(nodeFile, read.nodes.size());
+  if (read.unit == DistanceUnit::kMetres) out << texts::kHeaderSaysMetres;
+  if (read.unit == DistanceUnit::kKilometres) out << texts::kHeaderSaysKilometres;
+  out << '\n';
+}
+
+}  // namespace quelvar

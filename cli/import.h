@@ -1,0 +1,20 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "cli/options.h"
+
+namespace quelvar {
+
+// quelvar-calc --import: writes a table (CSV, TSV, a GIS or survey export) as a node file, by default
+// beside it with the same stem and ".txt", and prints "NODEFILE<TAB>N nodes" (and the unit the
+// header gives the distances). Throws the table's problems (TableFailure) or the file's failure
+// before anything is written; an existing node file is replaced only with --force, and never when
+// it is the table itself.
+void WriteImport(const std::string& table, const Options& options, std::ostream& out);
+
+// The node file written for a table without --out: "reach/survey.csv" -> "reach/survey.txt".
+std::string NodeFileBeside(const std::string& table);
+
+}  // namespace quelvar

@@ -1,0 +1,53 @@
+// The options that go with --import.
+#include "cli/calculator_texts.h"
+#include "cli/options.h"
+
+namespace quelvar {
+namespace {
+
+namespace texts = calculator_texts;
+
+Separator SeparatorOf(const std::string& value) {
+  if (value == "," || value == "comma") return Separator::kComma;
+  if (value == ";" || value == "semicolon") return Separator::kSemicolon;
+  if (value == "\t" || value == "\\t" || value == "tab") return Separator::kTab;
+  if (value == " " || value == "blanks" || value == "blank" || value == "space") return Separator::kBlanks;
+  throw ArgumentProblem(texts::UnknownSeparator(value));
+}
+
+// A,B: the distance column and the elevation column, each a position from 1 or a header's name.
+TableColumns ColumnsOf(const std::string& value) {
+  const std::size_t comma = value.find(',');
+  if (comma == std::string::npos || comma == 0 || comma + 1 == value.size() ||
+      value.find(',', comma + 1) != std::string::npos)
+    throw ArgumentProblem(texts::BadColumns(value));
+  return {value.substr(0, comma), value.substr(comma + 1)};
+}
+
+}  // namespace
+
+bool ParseImportOption(Options& options, const std::vector<std::string>& args, std::size_t& i) {
+  const std::string& arg = args[i];
+  const auto is = [&arg](const std::string& name) { return arg == name || arg.starts_with(name + "="); };
+  const auto value = [&](const std::string& name) {
+    return OptionValue(args, i, name, texts::NeedsValue(name));
+  };
+  if (is("--columns")) {
+    options.table.columns = ColumnsOf(value("--columns"));
+  } else if (is("--separator")) {
+    options.table.separator = SeparatorOf(value("--separator"));
+  } else if (arg == "--force") {
+    options.force = true;
+  } else if (arg == "--round") {
+    options.round = true;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void CheckImportOptions(const Options& options, bool given) {
+  if (given && options.mode != Mode::kImport) throw ArgumentProblem(texts::kImportOptions);
+}
+
+}  // namespace quelvar

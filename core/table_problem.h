@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/failure.h"
+
+namespace quelvar {
+
+// What is wrong with a table, so that each program can word it in its own language; the English
+// wording comes along in TableProblem::message.
+enum class TableProblemKind {
+  kNotText,           // bytes that are not text in the table's encoding
+  kUnclosedQuote,     // a quoted field runs to the end of the table
+  kOneNumber,         // a row with a single number
+  kMissingNumber,     // the distance or the elevation column of a row is empty or absent
+  kNoNumber,          // the distance or the elevation column of a row holds no number
+  kBeyondStore,       // a number the 6-byte store cannot hold
+  kBeyondCapacity,    // the row of node 1002
+  kEmpty,             // no rows of nodes at all
+  kColumnsNotChosen,  // more than two columns, and no header names the distance and the elevation
+  kNoSuchColumn,      // a column chosen by a name or a position the table does not have
+  kShownOtherwise,    // more decimals than the grid shows: the node file would round the number
+};
+
+// Which number of a row a problem is about: the row as a whole, its distance X or its elevation H.
+enum class TableValue { kRow, kX, kH };
+
+struct TableProblem {
+  TableProblemKind kind;
+  TableValue value = TableValue::kRow;
+  int line = 0;         // from 1; 0 for the table as a whole
+  std::string text;     // the offending text as the table holds it (UTF-8), at most about 80 bytes
+  std::string message;  // English (core/failure.h)
+};
+
+// The problems as one failure that names their lines.
+inline LineFailure TableFailure(const std::vector<TableProblem>& problems) {
+  std::vector<LineProblem> lines;
+  for (const TableProblem& problem : problems) lines.push_back({problem.line, problem.text, problem.message});
+  return LineFailure(std::move(lines));
+}
+
+}  // namespace quelvar

@@ -1,0 +1,230 @@
+// A table's bytes as UTF-8 text, split into records and fields.
+#include "core/table_text.h"
+
+#include <iconv.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+
+namespace quelvar {
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
+constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
+
+const char* NameOf(TableEncoding encoding) {
+  switch (encoding) {
+    case TableEncoding::kUtf16Le:
+    case TableEncoding::kUtf16Be:
+      return "UTF-16";
+    case TableEncoding::kGb18030:
+      return "GB18030";
+    case TableEncoding::kUtf8:
+    case TableEncoding::kUtf8WithBom:
+      break;
+  }
+  return "UTF-8";
+}
+
+// The length of the longest prefix of `bytes` that is well-formed UTF-8 (no overlong forms, no
+// surrogates, nothing above U+10FFFF).
+std::size_t ValidUtf8Prefix(std::string_view bytes) {
+  std::size_t i = 0;
+  const std::size_t n = bytes.size();
+  while (i < n) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
+    if (b >= 0xC2 && b <= 0xDF) {
+      length = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      length = 3;
+      if (b == 0xE0) low = 0xA0;
+      if (b == 0xED) high = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      length = 4;
+      if (b == 0xF0) low = 0x90;
+      if (b == 0xF4) high = 0x8F;
+    } else {
+      return i;
+    }
+    if (n - i < length) return i;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto c = static_cast<unsigned char>(bytes[i + k]);
+      if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF)) return i;
+    }
+    i += length;
+  }
+  return n;
+}
+
+// Converts `in` from `encoding` to UTF-8 into `out`; returns where the first bytes it cannot convert
+// start, or the end when it converts all.
+std::size_t ConvertToUtf8(const char* encoding, std::string_view in, std::string& out) {
+  const iconv_t converter = iconv_open("UTF-8", encoding);
+  if (converter == reinterpret_cast<iconv_t>(static_cast<std::intptr_t>(-1))) return 0;
+  char* from = const_cast<char*>(in.data());  // iconv reads through a non-const pointer
+  std::size_t left = in.size();
+  std::array<char, 4096> buffer;
+  while (left > 0) {
+    char* to = buffer.data();
+    std::size_t room = buffer.size();
+    const std::size_t done = iconv(converter, &from, &left, &to, &room);
+    out.append(buffer.data(), static_cast<std::size_t>(to - buffer.data()));
+    if (done == static_cast<std::size_t>(-1) && errno != E2BIG) break;
+  }
+  iconv_close(converter);
+  return in.size() - left;
+}
+
+// The line a text's end is on: 1 and one more for every CR LF, LF or CR.
+int LineAtEnd(std::string_view text) {
+  int line = 1;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++line;
+  }
+  return line;
+}
+
+// Up to four bytes as \xHH, for bytes that are no text.
+std::string HexBytes(std::string_view bytes) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string hex;
+  for (std::size_t i = 0; i < bytes.size() && i < 4; ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    hex += "\\x";
+    hex += kDigits[b >> 4];
+    hex += kDigits[b & 15];
+  }
+  return hex;
+}
+
+DecodedTable NotText(DecodedTable decoded, std::string_view rest) {
+  decoded.problem = TableProblem{TableProblemKind::kNotText, TableValue::kRow, LineAtEnd(decoded.text),
+                                 HexBytes(rest), TableNotText(NameOf(decoded.encoding))};
+  return decoded;
+}
+
+DecodedTable Converted(TableEncoding encoding, const char* name, std::string_view bytes) {
+  DecodedTable decoded;
+  decoded.encoding = encoding;
+  const std::size_t done = ConvertToUtf8(name, bytes, decoded.text);
+  return done == bytes.size() ? decoded : NotText(std::move(decoded), bytes.substr(done));
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+DecodedTable DecodeTableText(std::string_view bytes) {
+  if (bytes.starts_with(kUtf16LeBom)) return Converted(TableEncoding::kUtf16Le, "UTF-16LE", bytes.substr(2));
+  if (bytes.starts_with(kUtf16BeBom)) return Converted(TableEncoding::kUtf16Be, "UTF-16BE", bytes.substr(2));
+  const bool bom = bytes.starts_with(kUtf8Bom);
+  if (bom) bytes.remove_prefix(kUtf8Bom.size());
+  const std::size_t valid = ValidUtf8Prefix(bytes);
+  if (valid < bytes.size() && !bom) return Converted(TableEncoding::kGb18030, "GB18030", bytes);
+  DecodedTable decoded;
+  decoded.encoding = bom ? TableEncoding::kUtf8WithBom : TableEncoding::kUtf8;
+  decoded.text.assign(bytes.substr(0, valid));
+  return valid == bytes.size() ? decoded : NotText(std::move(decoded), bytes.substr(valid));
+}
+
+std::vector<TableRecord> SplitRecords(std::string_view text) {
+  std::vector<TableRecord> records;
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  int line = 1;
+  while (i < n) {
+    const std::size_t start = i;
+    const int startLine = line;
+    std::size_t first = i;
+    while (first < n && IsBlank(text[first])) ++first;
+    bool inQuotes = false;
+    if (first < n && text[first] == '#') {
+      i = first;
+      while (i < n && !IsLineEnd(text[i])) ++i;  // a comment's quotes are only its text
+    } else {
+      for (; i < n && (inQuotes || !IsLineEnd(text[i])); ++i) {
+        if (text[i] == '"') inQuotes = !inQuotes;
+        if (IsLineEnd(text[i]) && !(text[i] == '\r' && i + 1 < n && text[i + 1] == '\n')) ++line;
+      }
+    }
+    const std::string_view record = text.substr(start, i - start);
+    if (i < n) {
+      if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
+      ++i;
+      ++line;
+    }
+    if (first < n && !IsLineEnd(text[first]) && text[first] != '#')
+      records.push_back({startLine, record, inQuotes});
+  }
+  return records;
+}
+
+SeparatorMarks MarksOutsideQuotes(std::string_view record) {
+  SeparatorMarks marks;
+  bool inQuotes = false;
+  for (const char c : record) {
+    if (c == '"') inQuotes = !inQuotes;
+    if (inQuotes) continue;
+    marks.tab = marks.tab || c == '\t';
+    marks.semicolon = marks.semicolon || c == ';';
+    marks.comma = marks.comma || c == ',';
+  }
+  return marks;
+}
+
+std::vector<std::string> SplitFields(std::string_view record, Separator separator) {
+  const bool byBlanks = separator == Separator::kBlanks;
+  const char mark = separator == Separator::kComma ? ',' : separator == Separator::kSemicolon ? ';' : '\t';
+  const auto blank = [&](char c) { return c == ' ' || (c == '\t' && separator != Separator::kTab); };
+  const auto ends = [&](char c) { return byBlanks ? blank(c) : c == mark; };
+  std::vector<std::string> fields;
+  const std::size_t n = record.size();
+  std::size_t i = 0;
+  for (;;) {
+    while (i < n && blank(record[i])) ++i;
+    if ((byBlanks && i == n) || (i < n && record[i] == '#')) break;
+    std::string field;
+    if (i < n && record[i] == '"') {
+      for (++i; i < n; ++i) {
+        if (record[i] != '"') {
+          field += record[i];
+        } else if (i + 1 < n && record[i + 1] == '"') {
+          field += '"';
+          ++i;
+        } else {
+          ++i;
+          break;
+        }
+      }
+    }
+    const std::size_t start = i;
+    while (i < n && !ends(record[i])) ++i;
+    std::size_t stop = i;
+    while (stop > start && blank(record[stop - 1])) --stop;
+    field.append(record.substr(start, stop - start));
+    fields.push_back(std::move(field));
+    if (byBlanks) continue;
+    if (i == n) break;
+    ++i;
+  }
+  return fields;
+}
+
+std::string Excerpt(std::string_view text) {
+  constexpr std::size_t kLongest = 80;
+  if (text.size() <= kLongest) return std::string(text);
+  std::size_t cut = kLongest - 3;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + "...";
+}
+
+}  // namespace quelvar
