@@ -120,11 +120,18 @@ inline constexpr const char* kLengthWarningText =
 
 // A grid row the writer refuses, because it would not read back as the same node:
 //   RowRefusal(7, RowPart::kElevation, RowProblem::kNotANumber) -> "Row 7: the elevation is not a number"
+// The words, in the order of RowPart and RowProblem (the table messages below use them too).
+inline constexpr const char* kDistance = "distance";
+inline constexpr const char* kElevation = "elevation";
+inline constexpr const char* kDistanceStep = "distance step from the row before";
+inline constexpr const char* kNode = "node";
+inline constexpr const char* kNotANumber = "is not a number";
+inline constexpr const char* kTooLong = "is too long";
+inline constexpr const char* kTooLarge = "is too large";
+inline constexpr const char* kNotShownAsSaved = "does not read back as it is shown";
 inline std::string RowRefusalText(const RowFacts& facts) {
-  static constexpr const char* kParts[] = {"distance", "elevation", "distance step from the row before",
-                                           "node"};
-  static constexpr const char* kProblems[] = {"is not a number", "is too long", "is too large",
-                                              "does not read back as it is shown"};
+  static constexpr const char* kParts[] = {kDistance, kElevation, kDistanceStep, kNode};
+  static constexpr const char* kProblems[] = {kNotANumber, kTooLong, kTooLarge, kNotShownAsSaved};
   return "Row " + std::to_string(facts.row) + ": the " + kParts[static_cast<int>(facts.part)] + " " +
          kProblems[static_cast<int>(facts.problem)];
 }
