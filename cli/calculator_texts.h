@@ -131,9 +131,6 @@ inline constexpr const char* kNoProfileReported = "no profile computed, so no re
 inline std::string WouldOverwriteProfile(const std::string& file) {
   return "the report would overwrite the profile " + file + ", so nothing was written";
 }
-inline std::string ReportModuleMissing(const std::string& module, const std::string& why) {
-  return "cannot load the report module " + module + " (installed with quelvar-calc): " + why;
-}
 inline std::string BadFeatureId(const std::string& text) {
   return "--feature needs a feature id (a whole number), not '" + text + "'";
 }
@@ -161,6 +158,12 @@ inline std::string BadColumns(const std::string& columns) {
          "' is not A,B (the distance and the elevation column, positions from 1 or names)";
 }
 inline constexpr const char* kOutNeedsMode = "--out goes with --import or --from-dem";
+
+// A module the command needs and cannot load (--report's, --from-dem's), printed as "NAME: MESSAGE"
+// where NAME is the report's file or the DEM.
+inline std::string ModuleMissing(const std::string& name, const std::string& file, const std::string& why) {
+  return "cannot load the " + name + " module " + file + " (installed with quelvar-calc): " + why;
+}
 
 // --from-dem: what a failure or a notice of one line is about, after the line layer's file name.
 inline std::string LayerPrefix(const std::string& layer) { return "layer " + layer; }

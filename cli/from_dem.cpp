@@ -1,121 +1,38 @@
 #include "cli/from_dem.h"
 
-#include <cerrno>
-#include <filesystem>
-#include <map>
-#include <memory>
-
 #include "cli/attempt.h"
 #include "cli/calculator.h"
-#include "cli/calculator_texts.h"
-#include "core/file_errors.h"
-#include "geo/crs_transform.h"
-#include "geo/dem_profile.h"
-#include "geo/dem_raster.h"
-#include "geo/geo_texts.h"
-#include "geo/line_layer.h"
-#include "geo/line_parts.h"
-#include "geo/profile_file.h"
+#include "cli/module_loader.h"
+#include "geo/module/geo_module.h"
 
 namespace quelvar {
 namespace {
 
-namespace texts = calculator_texts;
-
-// What the lines are sampled from and where their files go, once the DEM and the layer are open.
-struct DemRun {
-  const Options& options;
-  const DemOptions& dem;
-  const ModeSteps& mode;
-  std::unique_ptr<geo::DemRaster> raster;
-  std::optional<geo::LineMeasure> measure;
-  std::unique_ptr<geo::LineLayer> layer;
-  std::unique_ptr<geo::CrsTransform> transform;
-  std::map<std::string, long long> written;  // node file -> the feature it was written for
-};
-
-void OpenDem(DemRun& run) {
-  run.raster = std::make_unique<geo::DemRaster>(run.dem.dem);
-  run.measure = geo::LineMeasure::ForCrs(run.raster->Crs());
-}
-
-void OpenLayer(DemRun& run) {
-  const DemOptions& dem = run.dem;
-  run.layer = std::make_unique<geo::LineLayer>(
-      dem.lines, geo::LineSelection{dem.layer, dem.where, dem.feature, dem.nameField});
-  run.transform = std::make_unique<geo::CrsTransform>(run.layer->Crs(), run.raster->Crs());
-}
-
-void MakeFolder(const std::string& folder) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) ThrowFileError(error.value(), folder);
-}
-
-// The node file of a feature: named after its name field's value, or LAYER-FID.
-std::string NodeFilePath(const DemRun& run, const geo::LineFeature& feature) {
-  std::string stem = geo::FileStem(feature.name);
-  if (stem.empty()) stem = geo::FileStem(run.layer->Name() + "-" + std::to_string(feature.fid));
-  const std::string name = stem + ".txt";
-  return run.dem.folder == "." ? name : (std::filesystem::path(run.dem.folder) / name).string();
-}
-
-// One feature's profile, written and then computed as the mode computes any node file.
-void ProfileOf(DemRun& run, const geo::LineFeature& feature, std::vector<std::string>& notices,
-               std::ostream& output) {
-  if (!feature.notLine.empty()) throw Failure(geo::NotALine(feature.notLine));
-  std::vector<geo::Point> line = geo::JoinParts(feature.parts);
-  run.transform->Apply(line);
-  const geo::ProfileOptions profileOptions{run.dem.step, run.options.metres, run.dem.keepDirection};
-  const geo::DemProfile profile = geo::SampleProfile(*run.raster, *run.measure, line, profileOptions);
-  notices = profile.notices;
-  const std::string file = NodeFilePath(run, feature);
-  if (const auto taken = run.written.find(file); taken != run.written.end())
-    throw Failure(geo::NameTaken(file, taken->second));
-  geo::WriteProfileFile(file, profile, run.dem.overwrite);
-  run.written.emplace(file, feature.fid);
-  run.mode.file(file, run.options, output);
-}
-
-Outcome Prefixed(Outcome outcome, const std::string& prefix) {
-  if (outcome.failure) outcome.failure = prefix + ": " + *outcome.failure;
-  return outcome;
+// The module writes into the calculator's streams: its output buffered as the calculator's own.
+ModuleSink SinkOnto(std::ostream& stream) {
+  return {&stream,
+          [](void* context, const char* data, std::size_t size) {
+            static_cast<std::ostream*>(context)->write(data, static_cast<std::streamsize>(size));
+          },
+          [](void* context) { static_cast<std::ostream*>(context)->flush(); }};
 }
 
 }  // namespace
 
 int RunFromDem(const Options& options, std::ostream& out, std::ostream& err) {
-  DemRun run{options, *options.fromDem, StepsOf(options.mode), {}, {}, {}, {}, {}};
-  const DemOptions& dem = run.dem;
-  if (run.mode.begin) run.mode.begin(options, out);
-  const auto attempt = [&run](void (*step)(DemRun&)) { return Attempt([&](std::ostream&) { step(run); }); };
-  if (!Emit(dem.dem, attempt(OpenDem), run.mode, out, err)) return kSomeFailed;
-  if (!Emit(dem.lines, attempt(OpenLayer), run.mode, out, err)) return kSomeFailed;
-  if (!Emit(dem.folder, Attempt([&](std::ostream&) { MakeFolder(dem.folder); }), run.mode, out, err))
-    return kSomeFailed;
-
-  const std::string layerName = texts::LayerPrefix(run.layer->Name());
-  bool allSucceeded = true, any = false;
-  for (;;) {
-    std::optional<geo::LineFeature> feature;
-    const Outcome next = Prefixed(Attempt([&](std::ostream&) { feature = run.layer->Next(); }), layerName);
-    if (!Emit(dem.lines, next, run.mode, out, err)) return kSomeFailed;
-    if (!feature) break;
-    any = true;
-    const std::string featureName = texts::FeaturePrefix(run.layer->Name(), feature->fid);
-    std::vector<std::string> notices;
-    const Outcome made = Prefixed(
-        Attempt([&](std::ostream& output) { ProfileOf(run, *feature, notices, output); }), featureName);
-    out.flush();  // a notice stands before its line's output
-    for (const std::string& notice : notices)
-      err << dem.lines << ": " << featureName << texts::kNotice << notice << '\n';
-    if (!Emit(dem.lines, made, run.mode, out, err)) allSucceeded = false;
-  }
-  if (!any) {
-    Emit(dem.lines, Outcome{"", layerName + ": " + geo::kNoFeatureSelected}, run.mode, out, err);
+  GeoEntryPoint run = nullptr;
+  const Outcome loaded = Attempt([&](std::ostream&) {
+    static const auto entry = reinterpret_cast<GeoEntryPoint>(LoadModule(kGeoModule, kGeoEntryPoint));
+    run = entry;
+  });
+  if (loaded.failure) {
+    const ModeSteps& mode = StepsOf(options.mode);
+    if (mode.begin) mode.begin(options, out);
+    Emit(options.fromDem->dem, loaded, mode, out, err);
     return kSomeFailed;
   }
-  return allSucceeded ? kAllSucceeded : kSomeFailed;
+  const ModuleSink sinkOut = SinkOnto(out), sinkErr = SinkOnto(err);
+  return run(&options, &sinkOut, &sinkErr);
 }
 
 }  // namespace quelvar

@@ -6,11 +6,10 @@
 
 namespace quelvar {
 
-// quelvar-calc --from-dem: for each selected line of the layer, a node file sampled from the DEM and
-// written into the --out folder, then computed as a given node file is in the mode (a result line,
-// or a --summary record). The DEM, the layer and the folder fail as "FILE: MESSAGE"; a line fails as
-// "LINES: layer L, feature F: MESSAGE" and the others are still made. Notices go to `err` as
-// "LINES: layer L, feature F: notice: ...". Returns kAllSucceeded or kSomeFailed.
+// quelvar-calc --from-dem: node files made along the lines of a layer from a DEM, each computed as a
+// given node file is, by the geo module (geo/module/geo_module.h), loaded here from the calculator's
+// own RUNPATH so that only this command maps GDAL and PROJ. A module that cannot be loaded fails as
+// the DEM does when it cannot be read: "DEM: MESSAGE". Returns kAllSucceeded or kSomeFailed.
 int RunFromDem(const Options& options, std::ostream& out, std::ostream& err);
 
 }  // namespace quelvar

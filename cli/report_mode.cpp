@@ -1,13 +1,27 @@
 #include "cli/report_mode.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "cli/calculator_texts.h"
-#include "cli/report_module_loader.h"
+#include "cli/module_loader.h"
 #include "core/failure.h"
+#include "report/module/report_module.h"
 
 namespace quelvar {
+namespace {
+
+constexpr std::size_t kMessageSize = 4096;
+
+// The PDF is written by the report module, which links Qt; the calculator does not.
+void WriteThroughModule(const ReportDocument& document, const std::string& path) {
+  static const auto write = reinterpret_cast<ReportEntryPoint>(LoadModule(kReportModule, kReportEntryPoint));
+  std::array<char, kMessageSize> message{};
+  if (write(&document, path.c_str(), message.data(), message.size()) != 0) throw Failure(message.data());
+}
+
+}  // namespace
 
 ReportProfile ReportPart(const std::string& file, const Options& options) {
   return LoadReportProfile(file, options.metres);
@@ -26,7 +40,7 @@ void WriteReport(const Options& options, const std::vector<ReportProfile>& parts
   document.created = SecondsNow();
   document.exaggeration = options.exaggeration;
   document.profiles = parts;
-  WriteReportThroughModule(document, options.reportFile);
+  WriteThroughModule(document, options.reportFile);
 }
 
 }  // namespace quelvar

@@ -11,7 +11,7 @@ struct ReportDocument;
 // system's encoding) on Qt's "offscreen" platform, so it needs no display. Returns 0, or 1 with the
 // failure's message in `message` (cut to `size` bytes, always ended by a zero). The calculator and the
 // module come from one build; the entry point's name carries the version of this interface.
-inline constexpr const char* kReportModuleFile = "libquelvar-report.so";
+inline constexpr const char* kReportModule = "report";  // libquelvar-report.so
 inline constexpr const char* kReportEntryPoint = "quelvar_report_write_pdf_v1";
 using ReportEntryPoint = int (*)(const ReportDocument* document, const char* path, char* message,
                                  std::size_t size);

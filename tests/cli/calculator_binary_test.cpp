@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/core/case_name.h"
 #include "tests/core/temp_folder.h"
 
 namespace quelvar {
@@ -98,6 +99,70 @@ TEST_F(CalculatorBinary, RefusesDevicesAndFoldersAndGivesUpEndlessInput) {
   const Outcome endless = Bash("$calc <(cat /dev/zero)");
   EXPECT_EQ(endless.status, 1);
   EXPECT_TRUE(endless.err.ends_with(": Not a node file: 64 MiB without a node\n")) << endless.err;
+}
+
+// A module is looked for only in the RUNPATH, which names lib/quelvar beside the program's folder: a
+// copy of the program in alone/bin finds none, or what alone/lib/quelvar holds.
+struct ModuleCase {
+  const char* name;
+  const char* module;  // what alone/lib/quelvar/libquelvar-geo.so holds, or none
+  std::string args;
+  std::string out;
+  std::string err;
+};
+
+class MissingModule : public CalculatorBinary, public ::testing::WithParamInterface<ModuleCase> {};
+
+TEST_P(MissingModule, FailsTheCommandWithItsMessage) {
+  const ModuleCase& c = GetParam();
+  std::string setup = "mkdir -p alone/bin alone/lib/quelvar && cp \"$calc\" alone/bin/";
+  if (c.module) setup += " && printf %s " + Quoted(c.module) + " >alone/lib/quelvar/libquelvar-geo.so";
+  const Outcome run = Bash(setup + " && alone/bin/quelvar-calc " + c.args);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, c.out);
+  std::string err = run.err;  // the module's path, from the test's folder
+  if (const std::size_t at = err.find(folder_.Path("")); at != std::string::npos)
+    err.erase(at, folder_.Path("").size());
+  EXPECT_EQ(err, c.err);
+  EXPECT_FALSE(std::filesystem::exists(folder_.Path("r.pdf")));
+}
+
+const std::string kNoGeoModule =
+    "cannot load the geo module libquelvar-geo.so (installed with quelvar-calc): not found in the program's "
+    "RUNPATH";
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, MissingModule,
+    ::testing::Values(
+        ModuleCase{"report", nullptr, "--report r.pdf km.txt", "",
+                   "r.pdf: cannot load the report module libquelvar-report.so (installed with quelvar-calc): "
+                   "not found in the program's RUNPATH\n"},
+        ModuleCase{"geo", nullptr, "--from-dem dem.tif --line rivers.gpkg", "",
+                   "dem.tif: " + kNoGeoModule + "\n"},
+        ModuleCase{
+            "geo_summary", nullptr, "--summary --from-dem dem.tif --line rivers.gpkg",
+            "file,nodes,first distance (m),last distance (m),H first (m),H min (m),H max (m),length,slope,"
+            "end-to-end slope (\xE2\x80\xB0),10-85 slope (\xE2\x80\xB0),warnings,failure\r\n"
+            "dem.tif,,,,,,,,,,,," +
+                kNoGeoModule + "\r\n",
+            "dem.tif: " + kNoGeoModule + "\n"},
+        ModuleCase{"geo_not_a_library", "not a library", "--from-dem dem.tif --line rivers.gpkg", "",
+                   "dem.tif: cannot load the geo module libquelvar-geo.so (installed with quelvar-calc): "
+                   "alone/lib/quelvar/libquelvar-geo.so: file too short\n"}),
+    test::CaseName());
+
+// GDAL and PROJ cost every run of the calculator its start-up time and memory: only --from-dem loads
+// them, through the geo module, and no run but --report loads Qt.
+TEST_F(CalculatorBinary, OnlyFromDemLoadsGdalAndProj) {
+  const Outcome plain = Bash("LD_DEBUG=files $calc km.txt");
+  EXPECT_EQ(plain.status, 0);
+  for (const char* library : {"libgdal", "libproj", "libQt6", "libquelvar-"})
+    EXPECT_EQ(plain.err.find(library), std::string::npos) << library;
+  const Outcome fromDem = Bash("LD_DEBUG=files $calc --from-dem missing.tif --line missing.gpkg");
+  EXPECT_EQ(fromDem.status, 1);
+  for (const char* library : {"libquelvar-geo.so", "libgdal.so", "libproj.so"})
+    EXPECT_NE(fromDem.err.find(library), std::string::npos) << library;
+  EXPECT_EQ(fromDem.err.find("libQt6"), std::string::npos);
 }
 
 }  // namespace
