@@ -30,6 +30,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The captions are Simplified Chinese, and the calculation report's PDF embeds this font: without it
 # the report cannot be made.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei")
+# Qt's own texts (its file dialogs, buttons and context menus) in Chinese, as the window speaks: the
+# window works without them, in English there, so they are recommended (installed by default).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -7,12 +8,58 @@
 
 namespace quelvar {
 
-// A failure of the program's own operations. The message is the text the user sees, word for word;
-// the window's error report and the calculator print it unchanged. Every such text of the core is
-// below, and nowhere else.
-class Failure : public std::runtime_error {
+// What a failure is about, beside its text. The texts of the platform's own errors (file system,
+// conversions, the grid's index check) are the same in every program: kAsGiven. The messages this
+// program added itself carry their kind and facts, so that each program can word them in its own
+// language: the calculator prints the English text, the window words them in Chinese.
+enum class FailureKind {
+  kAsGiven,             // the text is shown as it stands
+  kTooFewNodes,         // the computation needs at least two nodes
+  kTooManyNodes,        // a file of more than 1001 nodes
+  kFolderNotANodeFile,  // what is not a node file at all
+  kDeviceNotANodeFile,
+  kNoNodeWithin64MiB,
+  kUtf16WithoutMark,
+  kRowRefused,                 // a grid row the writer refuses: Row() says which, in what and why
+  kRowWouldNotLoad,            // the saved file would fail to load at Row().row, with Cause()
+  kOldContentsNotWrittenBack,  // a write in place failed (Cause()) and the old bytes are not back;
+                               // Detail(): the copy that keeps them, or ""
+};
+
+// The cell of a refused row, and why it would not read back as the same node.
+enum class RowPart { kDistance, kElevation, kDistanceStep, kNode };
+enum class RowProblem { kNotANumber, kTooLong, kTooLarge, kNotShownAsSaved };
+struct RowFacts {
+  int row = 0;
+  RowPart part = RowPart::kDistance;
+  RowProblem problem = RowProblem::kNotANumber;
+};
+
+class Failure;
+
+// What a failure carries beside its text. A plain base of Failure, so that constructing a failure
+// touches no member of the polymorphic class itself (which the sanitizer's type check would verify,
+// needing file descriptors that a failure for want of them has not got).
+struct FailureFacts {
+  FailureKind kind_ = FailureKind::kAsGiven;
+  RowFacts row_;
+  std::shared_ptr<const Failure> cause_;
+  std::string detail_;
+};
+
+// A failure of the program's own operations. The message is the English text, word for word, that
+// the calculator prints; every such text of the core is below, and nowhere else.
+class Failure : private FailureFacts, public std::runtime_error {
  public:
   explicit Failure(const std::string& message) : std::runtime_error(message) {}
+  Failure(FailureKind kind, const std::string& message, RowFacts row = {},
+          std::shared_ptr<const Failure> cause = nullptr, std::string detail = {})
+      : FailureFacts{kind, row, std::move(cause), std::move(detail)}, std::runtime_error(message) {}
+
+  FailureKind Kind() const { return kind_; }
+  const RowFacts& Row() const { return row_; }
+  const Failure* Cause() const { return cause_.get(); }
+  const std::string& Detail() const { return detail_; }
 };
 
 // A problem met at a place in a file: its line (from 1; 0 for the file as a whole), the text there
@@ -42,6 +89,8 @@ inline constexpr const char* kInvalidNumericInput = "Invalid numeric input";
 inline constexpr const char* kGridIndexOutOfRange = "Grid index out of range";
 inline constexpr const char* kTooFewNodes = "A profile needs at least two nodes";
 inline constexpr const char* kTooManyNodes = "Too many nodes: a profile holds at most 1001";
+inline Failure TooFewNodes() { return Failure(FailureKind::kTooFewNodes, kTooFewNodes); }
+inline Failure TooManyNodes() { return Failure(FailureKind::kTooManyNodes, kTooManyNodes); }
 
 // What is not a node file at all (the calculator is given any path; the window loads regular files only).
 inline constexpr const char* kFolderNotANodeFile = "Not a node file: a folder";
@@ -57,9 +106,10 @@ inline constexpr const char* kTooManyOpenFiles = "Too many open files";
 inline constexpr const char* kFileAccessDenied = "File access denied";
 inline std::string IoErrorMessage(int code) { return "I/O error " + std::to_string(code); }
 // A write in place that failed and could not even put the old bytes back (the copy's path, if one was made).
-inline std::string OldContentsNotWrittenBack(const std::string& message, const std::string& copy) {
-  return message + ". The old contents could not be written back" +
-         (copy.empty() ? std::string() : "; they are kept in " + copy);
+inline Failure OldContentsNotWrittenBack(const Failure& write, const std::string& copy) {
+  const std::string text = std::string(write.what()) + ". The old contents could not be written back" +
+                           (copy.empty() ? std::string() : "; they are kept in " + copy);
+  return Failure(FailureKind::kOldContentsNotWrittenBack, text, {}, std::make_shared<Failure>(write), copy);
 }
 
 // The warning of a cell typed longer than its limit, in GB2312: "注意" and "数据宽度不能超过12个字符.".
@@ -69,21 +119,30 @@ inline constexpr const char* kLengthWarningText =
     "12\xB8\xF6\xD7\xD6\xB7\xFB.";
 
 // A grid row the writer refuses, because it would not read back as the same node:
-//   RowRefusal(7, kElevation, kNotANumber) -> "Row 7: the elevation is not a number"
+//   RowRefusal(7, RowPart::kElevation, RowProblem::kNotANumber) -> "Row 7: the elevation is not a number"
+// The words, in the order of RowPart and RowProblem (the table messages below use them too).
 inline constexpr const char* kDistance = "distance";
 inline constexpr const char* kElevation = "elevation";
+inline constexpr const char* kDistanceStep = "distance step from the row before";
+inline constexpr const char* kNode = "node";
 inline constexpr const char* kNotANumber = "is not a number";
 inline constexpr const char* kTooLong = "is too long";
 inline constexpr const char* kTooLarge = "is too large";
-inline constexpr const char* kDistanceStep = "distance step from the row before";
-inline constexpr const char* kNode = "node";
 inline constexpr const char* kNotShownAsSaved = "does not read back as it is shown";
-inline std::string RowRefusal(int row, const char* what, const char* problem) {
-  return "Row " + std::to_string(row) + ": the " + what + " " + problem;
+inline std::string RowRefusalText(const RowFacts& facts) {
+  static constexpr const char* kParts[] = {kDistance, kElevation, kDistanceStep, kNode};
+  static constexpr const char* kProblems[] = {kNotANumber, kTooLong, kTooLarge, kNotShownAsSaved};
+  return "Row " + std::to_string(facts.row) + ": the " + kParts[static_cast<int>(facts.part)] + " " +
+         kProblems[static_cast<int>(facts.problem)];
+}
+inline Failure RowRefusal(int row, RowPart part, RowProblem problem) {
+  const RowFacts facts{row, part, problem};
+  return Failure(FailureKind::kRowRefused, RowRefusalText(facts), facts);
 }
 // The file would fail to load at the row: "Row 1002: Too many nodes: a profile holds at most 1001".
-inline std::string RowRefusal(int row, const std::string& loadFailure) {
-  return "Row " + std::to_string(row) + ": " + loadFailure;
+inline Failure RowRefusal(int row, const Failure& loadFailure) {
+  return Failure(FailureKind::kRowWouldNotLoad, "Row " + std::to_string(row) + ": " + loadFailure.what(),
+                 {row}, std::make_shared<Failure>(loadFailure));
 }
 
 // Reading a table (a spreadsheet's CSV, a GIS or survey export) as a profile. Each names the line of

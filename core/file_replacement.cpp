@@ -195,7 +195,7 @@ void WriteInPlace(const std::string& target, const Folder& folder, const std::st
   }
   if (!restored) {
     if (copied) copy.Keep();
-    throw Failure(OldContentsNotWrittenBack(FileErrorMessage(error, name), copied ? copy.Path(target) : ""));
+    throw OldContentsNotWrittenBack(Failure(FileErrorMessage(error, name)), copied ? copy.Path(target) : "");
   }
   ThrowFileError(error, name);
 }

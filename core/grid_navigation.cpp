@@ -30,6 +30,7 @@ std::optional<GridPlace> NextCell(const GridShape& grid, const GridPlace& from, 
   int top = from.topRow;
   switch (key.code) {
     case vk::kTab:
+      if (key.ctrl) return GridPlace{col, row, top, key.shift ? GridExit::kPrevious : GridExit::kNext};
       if (key.shift) {
         if (--col < firstCol) {
           col = lastCol;

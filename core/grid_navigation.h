@@ -15,11 +15,15 @@ struct GridShape {
   int pageRows = 1;
 };
 
-// The current cell and the first data row in view.
+// Whether a key sends the keyboard focus out of the grid, to the next or the previous control.
+enum class GridExit { kStay, kNext, kPrevious };
+
+// The current cell and the first data row in view; and whether the focus leaves the grid from there.
 struct GridPlace {
   int col = 1;
   int row = 1;
   int topRow = 1;
+  GridExit exit = GridExit::kStay;
   bool operator==(const GridPlace&) const = default;
 };
 
@@ -37,6 +41,8 @@ struct GridKey {
 // Where key puts the current cell and the view, or nothing for a key that is not the grid's (it is
 // the cell editor's then):
 // - Tab / Shift+Tab: the next / previous data cell along the rows, wrapping round at the grid's ends.
+// - Ctrl+Tab / Ctrl+Shift+Tab: the cell and the view stay, and the focus leaves the grid for the next /
+//   previous control (a grid that keeps Tab for itself offers Ctrl+Tab as the way out).
 // - Up, Down, and Left, Right at the editor's text edges: one cell, stopping at the data area's edge.
 // - Home, End at the text edges, Ctrl+Left, Ctrl+Right: the first / last data column;
 //   Ctrl+Home / Ctrl+End: the first / last data cell.

@@ -22,8 +22,8 @@ void Work(const ProfileStore& store, bool unitIsMetres, SlopeWorking& w, OnSegme
   w.thousandth = Extended::FromInt(1) / Extended::FromInt(1000);  // nearest to 0.001
   const Extended two = Extended::FromInt(2);
   const int n = store.NodeCount;
-  if (n < 2) throw Failure(kTooFewNodes);
-  if (n > kProfileCapacity) throw Failure(kTooManyNodes);
+  if (n < 2) throw TooFewNodes();
+  if (n > kProfileCapacity) throw TooManyNodes();
 
   Real48 sum;
   Extended sumValue;                         // sum as extended, exact

@@ -165,7 +165,8 @@ class NodeTextReader {
  private:
   void Skip() {
     bytes_.Skip();
-    if (++sinceNode_ > kMaxBytesWithoutANode) throw Failure(kNoNodeWithin64MiB);
+    if (++sinceNode_ > kMaxBytesWithoutANode)
+      throw Failure(FailureKind::kNoNodeWithin64MiB, kNoNodeWithin64MiB);
   }
 
   // The run of characters above code 32 from the next one on, taken where it lies when it ends within
@@ -201,7 +202,7 @@ void ReadNodes(Bytes& bytes, ProfileStore& store, CellTable& rows, std::vector<N
   for (;;) {
     reader.SkipSeparators();  // a tail of blanks and line ends holds no node
     if (reader.AtEnd()) break;
-    if (count == kProfileCapacity) throw Failure(kTooManyNodes);
+    if (count == kProfileCapacity) throw TooManyNodes();
     const auto i = static_cast<std::size_t>(count);
     bool wellFormed = true;
     store.X[i] = Store(reader.ReadNumber(wellFormed, texts ? &node.distance : nullptr));
@@ -236,8 +237,9 @@ void ReadText(Bytes& bytes, ProfileStore& store, CellTable& rows, std::vector<No
 // Folders and devices are refused before they are opened: opening a device may do something, and
 // reading one may never end.
 void RefuseWhatIsNoFile(const struct stat& status) {
-  if (S_ISDIR(status.st_mode)) throw Failure(kFolderNotANodeFile);
-  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) throw Failure(kDeviceNotANodeFile);
+  if (S_ISDIR(status.st_mode)) throw Failure(FailureKind::kFolderNotANodeFile, kFolderNotANodeFile);
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+    throw Failure(FailureKind::kDeviceNotANodeFile, kDeviceNotANodeFile);
 }
 
 // Closes the descriptor on every way out of the load.

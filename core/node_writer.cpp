@@ -1,6 +1,7 @@
 // Writing the node file, so that it always reads back as the nodes the rows show, and so that the
 // old file stays whole until the new one is safely on disk.
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -16,31 +17,32 @@ namespace {
 
 constexpr std::size_t kMaxRun = 64;  // the reader takes at most this many characters as one number
 
-// Why a cell text would not read back as one number by itself, or nullptr when it would (its value
+// Why a cell text would not read back as one number by itself, or nothing when it would (its value
 // then in `value`).
-const char* Unreadable(const std::string& text, Real48& value) {
+std::optional<RowProblem> Unreadable(const std::string& text, Real48& value) {
   const std::size_t start = text.find_first_not_of(' ');
-  if (start == std::string::npos) return kNotANumber;
+  if (start == std::string::npos) return RowProblem::kNotANumber;
   const std::size_t end = text.find(' ', start);
   const std::size_t stop = end == std::string::npos ? text.size() : end;
-  if (text.find_first_not_of(' ', stop) != std::string::npos) return kNotANumber;
+  if (text.find_first_not_of(' ', stop) != std::string::npos) return RowProblem::kNotANumber;
   for (std::size_t i = start; i < stop; ++i) {
-    if (static_cast<unsigned char>(text[i]) <= ' ') return kNotANumber;  // tab, line end, Ctrl+Z
+    if (static_cast<unsigned char>(text[i]) <= ' ') return RowProblem::kNotANumber;  // tab, line end, Ctrl+Z
   }
-  if (stop - start > kMaxRun) return kTooLong;
+  if (stop - start > kMaxRun) return RowProblem::kTooLong;
   const TextValue number = TextToReal(std::string_view(text).substr(start, stop - start));
-  if (!number.wellFormed) return kNotANumber;
+  if (!number.wellFormed) return RowProblem::kNotANumber;
   try {
     value = Store(number.value);
   } catch (const Failure&) {
-    return kTooLarge;
+    return RowProblem::kTooLarge;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
-Real48 Checked(const std::string& text, int row, const char* what) {
+Real48 Checked(const std::string& text, int row, RowPart part) {
   Real48 value;
-  if (const char* problem = Unreadable(text, value)) throw Failure(RowRefusal(row, what, problem));
+  if (const std::optional<RowProblem> problem = Unreadable(text, value))
+    throw RowRefusal(row, part, *problem);
   return value;
 }
 
@@ -59,9 +61,9 @@ void LoadOrRefuse(const std::string& content, const std::vector<int>& lineRows, 
     const int row = lineRows.empty() ? 1 : lineRows[std::min(loaded, lineRows.size() - 1)];
     // Every number stores on its own, so an overflow is the step from the node before.
     if (std::string(failure.what()) == kFloatingPointOverflow) {
-      throw Failure(RowRefusal(row, kDistanceStep, kTooLarge));
+      throw RowRefusal(row, RowPart::kDistanceStep, RowProblem::kTooLarge);
     }
-    throw Failure(RowRefusal(row, failure.what()));
+    throw RowRefusal(row, failure);
   }
 }
 
@@ -75,7 +77,7 @@ void CheckLoadsBack(const std::string& content, const std::vector<int>& lineRows
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     if (i >= static_cast<std::size_t>(first.NodeCount) || !(first.X[i] == nodes[i].first) ||
         !(first.H[i] == nodes[i].second)) {
-      throw Failure(RowRefusal(lineRows[i], kNode, kNotShownAsSaved));
+      throw RowRefusal(lineRows[i], RowPart::kNode, RowProblem::kNotShownAsSaved);
     }
   }
   const auto count = static_cast<int>(nodes.size());
@@ -87,8 +89,8 @@ void CheckLoadsBack(const std::string& content, const std::vector<int>& lineRows
   for (int r = 1; r <= count; ++r) {
     for (const int col : {1, 2}) {
       if (secondRows.Cell(col, r) != firstRows.Cell(col, r)) {
-        throw Failure(RowRefusal(lineRows[static_cast<std::size_t>(r - 1)], col == 1 ? kDistance : kElevation,
-                                 kNotShownAsSaved));
+        throw RowRefusal(lineRows[static_cast<std::size_t>(r - 1)],
+                         col == 1 ? RowPart::kDistance : RowPart::kElevation, RowProblem::kNotShownAsSaved);
       }
     }
   }
@@ -104,8 +106,8 @@ std::string NodeFileText(const CellTable& rows, int lastRow) {
     const std::string distance = rows.Cell(1, r);
     if (distance.empty()) continue;
     const std::string elevation = rows.Cell(2, r);
-    const Real48 x = Checked(TrimTrailingZeros(distance), r, kDistance);
-    const Real48 h = Checked(TrimTrailingZeros(elevation), r, kElevation);
+    const Real48 x = Checked(TrimTrailingZeros(distance), r, RowPart::kDistance);
+    const Real48 h = Checked(TrimTrailingZeros(elevation), r, RowPart::kElevation);
     content += Line(distance, elevation);
     lineRows.push_back(r);
     nodes.emplace_back(x, h);

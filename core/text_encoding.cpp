@@ -26,7 +26,7 @@ DetectedEncoding DetectEncoding(std::string_view head) {
   const std::string_view line = head.substr(0, head.find_first_of("\r\n"));
   // Little-endian: the line ends before a CR's own byte, after the NUL of the last character.
   if ((line.size() % 2 == 0 && NulInEveryOtherPlace(line, 1)) || NulInEveryOtherPlace(line, 0)) {
-    throw Failure(kUtf16WithoutMark);
+    throw Failure(FailureKind::kUtf16WithoutMark, kUtf16WithoutMark);
   }
   return {TextEncoding::kBytes, 0};
 }

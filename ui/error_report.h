@@ -3,12 +3,17 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace quelvar {
 
-// The text the error report shows for a failure: its message, with a full stop appended when the
-// message's last character sorts after ".": "File not found" -> "File not found.".
+// The message the window shows for a failure, in GB2312: the failures the program added itself worded
+// in Chinese (window_texts.h), every other text as it stands.
+std::string WindowMessage(const std::exception& failure);
+
+// The text the error report shows for a message: the message, with a full stop appended when its last
+// character sorts after ".": "File not found" -> "File not found.".
 QString ErrorReportText(const std::string& message);
 
 // Shows the application's error report: a modal box with an error icon, an OK button, the caption
@@ -26,8 +31,20 @@ void Guarded(Handler&& handler) {
   try {
     handler();
   } catch (const std::exception& failure) {
-    ReportError(failure.what());
+    ReportError(WindowMessage(failure));
   }
+}
+
+// Runs a handler as Guarded does, but hands the error report's text back instead of showing it, for
+// a caller that asks the user what to do about the failure; nothing when the handler succeeded.
+template <class Handler>
+std::optional<QString> FailureReportOf(Handler&& handler) {
+  try {
+    handler();
+  } catch (const std::exception& failure) {
+    return ErrorReportText(WindowMessage(failure));
+  }
+  return std::nullopt;
 }
 
 }  // namespace quelvar

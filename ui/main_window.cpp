@@ -9,9 +9,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "ui/design_font.h"
 #include "ui/dlg.h"
@@ -22,6 +24,7 @@
 #include "ui/profile_view.h"
 #include "ui/program_state.h"
 #include "ui/string_grid_widget.h"
+#include "ui/window_texts.h"
 
 namespace quelvar {
 
@@ -32,6 +35,7 @@ namespace {
 const QString kControlFont = QString::fromUtf8("宋体");
 constexpr int kControlFontPixels = 12;
 constexpr int kDesignedGridRows = 201;
+const QRect kDesignedGrid(12, 24, 159, 99);
 
 template <class Widget>
 Widget* Place(Widget* widget, int left, int top, int width, int height) {
@@ -50,6 +54,14 @@ QPushButton* NewButton(QWidget* parent, const char* caption, int left, int top) 
   return button;
 }
 
+// A question with yes and no, worded by the caller; true for yes.
+bool AskYesNo(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Quelvar"), text, QMessageBox::Yes | QMessageBox::No,
+                  parent);
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -61,6 +73,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
   setMinimumSize(kClientWidth, kClientHeight);
   OpenDialog1 = ChooseNodeDataFile;
   btndlg = TBtnBottomDlg::btndlg;
+  CloseUnsavedDlg = AskYesNo;
   CreateComponents();
   FormCreate();
 }
@@ -72,7 +85,7 @@ TForm1::~TForm1() {
 void TForm1::CreateComponents() {
   Label1 = NewLabel(this, "汇流河槽纵断面节点数据", 30, 8, 132, 12);
   jdxh = new StringGridWidget(3, kDesignedGridRows, this);
-  jdxh->setGeometry(12, 24, 159, 99);
+  jdxh->setGeometry(kDesignedGrid);
   ApplyNodeGridLook(*jdxh);
   jdxh->setEnabled(false);
   Label6 = NewLabel(this, "数据文件名：", 184, 24, 72, 12);
@@ -97,6 +110,7 @@ void TForm1::CreateComponents() {
   Label2 = NewLabel(this, "比降", 324, 92, 24, 12);
   Edit3 = Place(new QLineEdit(this), 352, 88, 87, 20);
   Edit3->setReadOnly(true);
+  resultPalette_ = Edit2->palette();
   Button1 = NewButton(this, "计算", 454, 72);
   Button1->setEnabled(false);
   Button2 = NewButton(this, "退出", 454, 102);
@@ -131,9 +145,14 @@ void TForm1::CreateComponents() {
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
+// Beyond the designed size, the grid grows downward by whole rows as the window grows taller, and the
+// profile view takes the space to the right of the controls or below those beside the grid. At the
+// designed size and below it, nothing moves.
 void TForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  const QRect area = ProfileViewArea(size(), QSize(kClientWidth, kClientHeight));
+  const int moreRows = std::max(0, height() - kClientHeight) / jdxh->RowStep();
+  jdxh->setGeometry(kDesignedGrid.adjusted(0, 0, 0, moreRows * jdxh->RowStep()));
+  const QRect area = ProfileViewArea(size(), QSize(kClientWidth, kClientHeight), Edit1->x());
   ProfileView1->setGeometry(area);
   ProfileView1->setVisible(!area.isNull());
 }
@@ -197,11 +216,19 @@ void TForm1::showEvent(QShowEvent* event) {
   }
 }
 
-// Closing with unsaved edits saves them first, as leaving the grid for the exit button does; a
-// failed save keeps the window open, so no edit is lost unseen.
+// Closing with unsaved edits saves them first, as leaving the grid for the exit button does, with the
+// same questions: there, no closes without saving and cancel keeps the window open. When the save
+// fails, the user is asked whether to close without saving; no keeps the window and the edits.
 void TForm1::closeEvent(QCloseEvent* event) {
-  if (Modified) Guarded([this] { jdxhExit(); });
-  if (Modified) {
+  SaveResult result = SaveResult::kSaved;
+  const std::optional<QString> failure = FailureReportOf([&] {
+    if (Modified) result = SaveGrid();
+  });
+  const bool close =
+      failure && Modified
+          ? CloseUnsavedDlg(this, QString::fromUtf8(texts::kCloseUnsavedQuestion).arg(*failure))
+          : result != SaveResult::kCancelled;  // a failed reload after the save closes all the same
+  if (!close) {
     event->ignore();
     return;
   }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/file_stamp.h"
+#include "core/node_file.h"
 #include "ui/dialog_message_presenter.h"
 
 class QCloseEvent;
@@ -55,12 +60,16 @@ class TForm1 : public QWidget {
   QPushButton* Button2;    // exit button 退出: closes the window (Button2Click)
   // Beyond the designed area, shown once the window is enlarged: the profile as a drawing.
   ProfileView* ProfileView1;
-  // The browse button's file dialog: the chosen file's full name, or "" when cancelled. Tests put
-  // their own answer here, so no test blocks on the dialog.
-  std::function<QString(QWidget* parent)> OpenDialog1;
-  // The program's own message dialog (TBtnBottomDlg::btndlg), for the question whether to overwrite
-  // a file another program changed. Tests answer it here.
+  // The browse button's file dialog, given the file box's text (it opens in that file's folder): the
+  // chosen file's full name, or "" when cancelled. Tests put their own answer here, so no test blocks
+  // on the dialog.
+  std::function<QString(QWidget* parent, const QString& named)> OpenDialog1;
+  // The program's own message dialog (TBtnBottomDlg::btndlg), for the questions before a save. Tests
+  // answer it here.
   std::function<void(const QString& caption, const QString& text, std::int32_t& answer)> btndlg;
+  // The question, when the save on closing the window failed, whether to close without saving: true
+  // for yes. Tests answer it here.
+  std::function<bool(QWidget* parent, const QString& text)> CloseUnsavedDlg;
 
   void FormCreate();
   void Edit1Change();
@@ -78,6 +87,9 @@ class TForm1 : public QWidget {
   std::string FileName() const;
   // Whether the last load stopped part-way: the grid then holds only part of the file.
   bool LoadFailed() const { return loadFailed_; }
+  // Whether the result boxes show the result of the profile now loaded: from a calculation until the
+  // next load. Otherwise their texts stay, greyed.
+  bool ResultsCurrent() const { return resultsCurrent_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -90,15 +102,34 @@ class TForm1 : public QWidget {
   void ShowLoadedProfile();
   void OpenDroppedFile(const QString& path);
   void SetGridRowCount(int rows);
-  void SaveGrid();
+  void SetResultsCurrent(bool current);
+  void NoteRoundedNumbers(const std::vector<NodeTexts>& fileTexts);
+  // What a save came to: written (and loaded again); not written, as the user said (no); or not
+  // written, the user going back to the grid (cancel), where the focus then is.
+  enum class SaveResult { kSaved, kDeclined, kCancelled };
+  SaveResult SaveGrid();
+  std::int32_t Ask(const QString& question);
+  std::int32_t AskAboutRounding();
+  SaveResult BackToTheGrid();
   void InsertRow();
   void DeleteRow();
   void CopyRow(int from, int to);
   void ClearRow(int row);
 
+  // The first number of the loaded file that the grid shows rounded, which a save would write so.
+  struct RoundedNumber {
+    int row = 0;
+    bool elevation = false;
+    std::string fileText;   // as the file writes it
+    std::string savedText;  // as a save would write it
+  };
+
   DialogMessagePresenter presenter_;
   bool loadFailed_ = false;
-  FileStamp loaded_;  // the file as the last load read it, to see before a save whether it changed
+  std::optional<RoundedNumber> rounded_;
+  bool resultsCurrent_ = true;
+  QPalette resultPalette_;  // the result boxes' own, for current results
+  FileStamp loaded_;        // the file as the last load read it, to see before a save whether it changed
   bool centred_ = false;
 };
 

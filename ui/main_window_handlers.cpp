@@ -8,6 +8,7 @@
 
 #include "core/length_and_slope.h"
 #include "core/node_file.h"
+#include "core/profile_checks.h"
 #include "ui/gb2312.h"
 #include "ui/main_window.h"
 #include "ui/profile_view.h"
@@ -41,6 +42,8 @@ void TForm1::SetGridRowCount(int rows) { jdxh->SetRowCount(std::max(rows, 2)); }
 
 void TForm1::Edit1Change() {
   loadFailed_ = false;
+  rounded_.reset();
+  SetResultsCurrent(false);  // they belong to the profile shown before
   jdxh->setEnabled(true);
   for (int r = 1; r <= NodeCount + 1; ++r) {
     jdxh->SetCell(1, r, "");
@@ -50,8 +53,10 @@ void TForm1::Edit1Change() {
   loaded_ = FileStamp();
   if (QFileInfo(Edit1->text()).isFile()) {
     loadFailed_ = true;
-    LoadNodeFile(FileName(), Profile, *jdxh, nullptr, &loaded_);
+    std::vector<NodeTexts> fileTexts;
+    LoadNodeFile(FileName(), Profile, *jdxh, &fileTexts, &loaded_);
     loadFailed_ = false;
+    NoteRoundedNumbers(fileTexts);
     ShowLoadedProfile();
     Modified = false;  // the grid shows the file as it is on disk
     Button1->setEnabled(true);
@@ -64,10 +69,36 @@ void TForm1::Edit1Change() {
   if (FileNamePart(Edit1->text()).isEmpty()) jdxh->setEnabled(false);
 }
 
-void TForm1::ShowLoadedProfile() { ProfileView1->SetProfile(PlotNodes(Profile)); }
+void TForm1::ShowLoadedProfile() { ProfileView1->SetProfile(PlotNodes(Profile), Edit1->text()); }
+
+// The rows come from the load's own check, which the calculator's summary words as its warning.
+void TForm1::NoteRoundedNumbers(const std::vector<NodeTexts>& fileTexts) {
+  for (const ProfileWarning& warning : CheckProfile(Profile, fileTexts, *jdxh)) {
+    const bool elevation = warning.check == ProfileCheck::kElevationsShownOtherwise;
+    if ((warning.check != ProfileCheck::kDistancesShownOtherwise && !elevation) || warning.rows.empty())
+      continue;
+    const int row = warning.rows.front();
+    if (rounded_ && rounded_->row <= row) continue;  // the distance first when both are in one row
+    const NodeTexts& file = fileTexts[static_cast<std::size_t>(row - 1)];
+    rounded_ = RoundedNumber{row, elevation, elevation ? file.elevation : file.distance,
+                             TrimTrailingZeros(jdxh->Cell(elevation ? 2 : 1, row))};
+  }
+}
+
+void TForm1::SetResultsCurrent(bool current) {
+  resultsCurrent_ = current;
+  QPalette palette = resultPalette_;
+  if (!current) {
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+      palette.setColor(group, QPalette::Text, resultPalette_.color(QPalette::Disabled, QPalette::Text));
+    }
+  }
+  Edit2->setPalette(palette);
+  Edit3->setPalette(palette);
+}
 
 void TForm1::SpeedButton1Click() {
-  const QString chosen = OpenDialog1(this);
+  const QString chosen = OpenDialog1(this, Edit1->text());
   if (!chosen.isEmpty()) Edit1->setText(chosen);  // the same text again is no change: no reload
 }
 
@@ -76,6 +107,7 @@ void TForm1::Button1Click() {
   const SlopeWorking result = WorkLengthAndSlope(Profile, metres);
   Edit2->setText(FromGb2312(result.texts.length));
   Edit3->setText(FromGb2312(result.texts.slope));
+  SetResultsCurrent(true);
   ProfileView1->SetResult(Edit2->text(), Edit3->text(), ApproximateDouble(result.slope.ToExtended().Bits()),
                           metres, FileName());
 }

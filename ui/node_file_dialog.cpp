@@ -2,41 +2,70 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QSortFilterProxyModel>
-#include <QStringList>
+#include <vector>
 
 #include "ui/window_texts.h"
 
 namespace quelvar {
 namespace {
 
-const QString kNodeFilesFilter = QString::fromUtf8(texts::kNodeFilesFilter);
-const QString kAllFilesFilter = QString::fromUtf8(texts::kAllFilesFilter);
+// One entry of the dialog's filter list: its name, and the file names it lists.
+struct FileFilter {
+  const char* name;
+  QStringList patterns;   // shown after the name; Qt's wildcards, case ignored
+  bool withoutExtension;  // names without a "." are listed too (shown as 无扩展名)
+  bool all;               // every file
+};
 
-// Qt's name patterns cannot say "no extension" (the first filter's "*."), so the dialog lists every
-// file and this model keeps what the selected filter names.
+const std::vector<FileFilter>& Filters() {
+  static const std::vector<FileFilter> filters = {
+      {texts::kNodeFilesFilter, {QStringLiteral("*.txt"), QStringLiteral("*.dat")}, true, false},
+      {texts::kAllFilesFilter, {QStringLiteral("*")}, false, true},
+  };
+  return filters;
+}
+
+QString ShownName(const FileFilter& filter) {
+  QStringList patterns = filter.patterns;
+  if (filter.withoutExtension) patterns << QString::fromUtf8(texts::kWithoutExtension);
+  return QString::fromUtf8(filter.name) + QStringLiteral(" (") + patterns.join(' ') + ')';
+}
+
+bool Lists(const FileFilter& filter, const QString& name) {
+  if (filter.all || (filter.withoutExtension && !name.contains('.'))) return true;
+  return QDir::match(filter.patterns, name);
+}
+
+// Qt's name patterns cannot say "no extension", so the file system model lists every file and this
+// model keeps what the selected filter lists.
 class NodeFileFilter : public QSortFilterProxyModel {
  public:
-  void SetNodeFilesOnly(bool only) {
-    nodeFilesOnly_ = only;
+  void Select(const QString& shownName) {
+    selected_ = nullptr;
+    for (const FileFilter& filter : Filters()) {
+      if (ShownName(filter) == shownName) selected_ = &filter;
+    }
+    // Qt has just given the model the patterns it read from the filter's name: it lists every file.
+    if (auto* files = qobject_cast<QFileSystemModel*>(sourceModel())) files->setNameFilters({});
     invalidateFilter();
   }
 
  protected:
   bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
-    if (!nodeFilesOnly_) return true;
     const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-    if (!files) return true;
+    if (!selected_ || !files) return true;
     const QModelIndex index = files->index(row, 0, parent);
-    return files->isDir(index) || IsNodeDataFileName(files->fileName(index));
+    return files->isDir(index) || Lists(*selected_, files->fileName(index));
   }
 
  private:
-  bool nodeFilesOnly_ = true;
+  const FileFilter* selected_ = nullptr;
 };
 
-QString StartFolder() {
+QString HomeFolder() {
 #ifdef Q_OS_WIN
   return QStringLiteral("c:\\");
 #else
@@ -46,29 +75,41 @@ QString StartFolder() {
 
 }  // namespace
 
-bool IsNodeDataFileName(const QString& name) {
-  const qsizetype dot = name.lastIndexOf('.');
-  if (dot < 0) return true;
-  const QString extension = name.mid(dot + 1).toLower();
-  return extension == QStringLiteral("txt") || extension == QStringLiteral("dat");
+bool IsNodeDataFileName(const QString& name) { return Lists(Filters().front(), name); }
+
+QString BrowseStartFolder(const QString& named) {
+  if (named.isEmpty()) return HomeFolder();
+  const QFileInfo file(named);
+  const QFileInfo folder(file.absolutePath());
+  return folder.isDir() ? folder.absoluteFilePath() : HomeFolder();
 }
 
-QString ChooseNodeDataFile(QWidget* parent) {
-  QFileDialog dialog(parent, QString::fromUtf8(texts::kOpenTitle), StartFolder());
-  dialog.setOption(QFileDialog::DontUseNativeDialog);  // the filter model works only in Qt's own dialog
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setDefaultSuffix(QStringLiteral("txt"));
-  dialog.setOption(QFileDialog::HideNameFilterDetails);
-  dialog.setNameFilters(
-      {kNodeFilesFilter + QStringLiteral(" (*)"), kAllFilesFilter + QStringLiteral(" (*)")});
+QStringList NodeFileFilterNames() {
+  QStringList names;
+  for (const FileFilter& filter : Filters()) names << ShownName(filter);
+  return names;
+}
+
+std::unique_ptr<QFileDialog> NodeFileDialog(QWidget* parent, const QString& named) {
+  auto dialog =
+      std::make_unique<QFileDialog>(parent, QString::fromUtf8(texts::kOpenTitle), BrowseStartFolder(named));
+  dialog->setOption(QFileDialog::DontUseNativeDialog);  // the filter model works only in Qt's own dialog
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  dialog->setDefaultSuffix(QStringLiteral("txt"));
   auto* filter = new NodeFileFilter;
-  dialog.setProxyModel(filter);
-  QObject::connect(&dialog, &QFileDialog::filterSelected, [filter](const QString& selected) {
-    filter->SetNodeFilesOnly(selected.startsWith(kNodeFilesFilter));
-  });
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return QDir::toNativeSeparators(dialog.selectedFiles().first());
+  dialog->setProxyModel(filter);
+  dialog->setNameFilters(NodeFileFilterNames());
+  filter->Select(dialog->selectedNameFilter());
+  QObject::connect(dialog.get(), &QFileDialog::filterSelected, filter, &NodeFileFilter::Select);
+  if (QFileInfo(named).isFile()) dialog->selectFile(QFileInfo(named).fileName());
+  return dialog;
+}
+
+QString ChooseNodeDataFile(QWidget* parent, const QString& named) {
+  const std::unique_ptr<QFileDialog> dialog = NodeFileDialog(parent, named);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+  return QDir::toNativeSeparators(dialog->selectedFiles().first());
 }
 
 }  // namespace quelvar

@@ -6,6 +6,7 @@
 #include "core/header.h"
 #include "core/node_file.h"
 #include "ui/dlg.h"
+#include "ui/gb2312.h"
 #include "ui/main_window.h"
 #include "ui/program_state.h"
 #include "ui/string_grid_widget.h"
@@ -74,26 +75,65 @@ void TForm1::jdxhExit() {
   SaveGrid();
 }
 
-// Writes the grid to the file named in the box and loads it again. A grid that holds only the
-// part of a file read before a failure is never written over that file, nor is a file another
-// program changed since the load without asking.
-void TForm1::SaveGrid() {
-  if (loadFailed_) throw Failure(texts::kPartialGridNotSaved);
+// Writes the grid to the file named in the box and loads it again. A grid that holds only the part
+// of a file read before a failure is never written over that file; nor, without asking, is a file
+// another program changed since the load, or a number of the file rounded to the grid's decimals.
+// Rows that would not read back are refused before any question.
+TForm1::SaveResult TForm1::SaveGrid() {
+  if (loadFailed_) throw Failure(ToGb2312(QString::fromUtf8(texts::kPartialGridNotSaved)));
   const std::string content = NodeFileText(*jdxh, NodeCount + 1);
   if (ChangedSince(FileName(), loaded_)) {
-    DlgResult = 0;  // closing the question without a button leaves everything as it is
-    std::int32_t answer = 0;
-    btndlg(QString::fromUtf8("确认"), QString::fromUtf8(texts::kFileChangedOnDisk), answer);
-    if (answer == 2) {  // load the file as it is now
+    const std::int32_t answer = Ask(QString::fromUtf8(texts::kFileChangedOnDisk));
+    if (answer == 2) {  // load the file as it is now: the edits go
       Modified = false;
       Edit1Change();
-      return;
+      return SaveResult::kDeclined;
     }
-    if (answer != 1) return;
+    if (answer != 1) return BackToTheGrid();
+  }
+  if (rounded_) {
+    const std::int32_t answer = AskAboutRounding();
+    if (answer == 2) return SaveResult::kDeclined;
+    if (answer != 1) return BackToTheGrid();
   }
   ReplaceFileContent(FileName(), content);
   Modified = false;
   Edit1Change();
+  return SaveResult::kSaved;
+}
+
+namespace {
+
+// A number text as the question can show it: a long one is cut.
+QString Shown(const std::string& text) {
+  constexpr qsizetype kLongest = 10;
+  QString shown = FromGb2312(text).trimmed();
+  if (shown.size() > kLongest) shown = shown.left(kLongest - 1) + QChar(0x2026);
+  return shown;
+}
+
+}  // namespace
+
+// Asks yes, no or cancel in the program's own dialog: 1, 2 or 3, and 0 for a question closed without
+// a button, which counts as cancel.
+std::int32_t TForm1::Ask(const QString& question) {
+  DlgResult = 0;
+  std::int32_t answer = 0;
+  btndlg(QString::fromUtf8("确认"), question, answer);
+  return answer;
+}
+
+std::int32_t TForm1::AskAboutRounding() {
+  const QString part = QString::fromUtf8(rounded_->elevation ? texts::kRowElevation : texts::kRowDistance);
+  return Ask(
+      QString::fromUtf8(texts::kRoundingQuestion)
+          .arg(QString::number(rounded_->row), part, Shown(rounded_->fileText), Shown(rounded_->savedText)));
+}
+
+// A question cancelled: nothing saved, and the user goes on editing.
+TForm1::SaveResult TForm1::BackToTheGrid() {
+  jdxh->setFocus(Qt::OtherFocusReason);
+  return SaveResult::kCancelled;
 }
 
 }  // namespace quelvar

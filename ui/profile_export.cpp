@@ -1,7 +1,9 @@
 #include "ui/profile_export.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -43,21 +45,46 @@ bool WriteSvg(const ProfileView& view, const QString& path) {
   return painter.end();
 }
 
+QString Extension(PictureFormat format) {
+  return format == PictureFormat::kPng ? QStringLiteral("png") : QStringLiteral("svg");
+}
+
 }  // namespace
 
-QString ChoosePictureFile(QWidget* parent, const QString& title, PictureFormat format) {
+QString SuggestedPicturePath(const QString& profileFile, PictureFormat format) {
+  const QFileInfo file(profileFile);
+  const QString name = file.completeBaseName().isEmpty() ? file.fileName() : file.completeBaseName();
+  return QDir(file.absolutePath()).filePath(name + '.' + Extension(format));
+}
+
+std::unique_ptr<QFileDialog> PictureFileDialog(QWidget* parent, const QString& title, PictureFormat format,
+                                               const QString& suggested) {
   const bool png = format == PictureFormat::kPng;
-  QFileDialog dialog(parent, title);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix(png ? QStringLiteral("png") : QStringLiteral("svg"));
-  dialog.setNameFilter(png ? QStringLiteral("PNG (*.png)") : QStringLiteral("SVG (*.svg)"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().first();
+  auto dialog = std::make_unique<QFileDialog>(parent, title);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setDefaultSuffix(Extension(format));
+  dialog->setNameFilter(QString::fromUtf8(png ? texts::kPngFilter : texts::kSvgFilter) + " (*." +
+                        Extension(format) + ')');
+  if (!suggested.isEmpty()) {
+    const QFileInfo file(suggested);
+    dialog->setDirectory(file.absolutePath());
+    dialog->selectFile(file.fileName());
+  }
+  return dialog;
+}
+
+QString ChoosePictureFile(QWidget* parent, const QString& title, PictureFormat format,
+                          const QString& suggested) {
+  const std::unique_ptr<QFileDialog> dialog = PictureFileDialog(parent, title, format, suggested);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+  return dialog->selectedFiles().first();
 }
 
 void SaveProfilePicture(const ProfileView& view, PictureFormat format, const QString& path) {
   const bool written = format == PictureFormat::kPng ? WritePng(view, path) : WriteSvg(view, path);
-  if (!written) throw Failure(ToGb2312(QString::fromUtf8(texts::kCannotWrite) + path));
+  if (!written) {
+    throw Failure(ToGb2312(QString::fromUtf8(texts::kCannotWrite).arg(QDir::toNativeSeparators(path))));
+  }
 }
 
 void ShowExportMenu(ProfileView& view, const QPoint& globalPos) {
@@ -87,7 +114,8 @@ void ShowExportMenu(ProfileView& view, const QPoint& globalPos) {
       return;
     }
     const auto format = static_cast<PictureFormat>(chosen->data().toInt());
-    const QString path = view.SaveDialog1(&view, chosen->text(), format);
+    const QString suggested = SuggestedPicturePath(view.ProfileFile(), format);
+    const QString path = view.SaveDialog1(&view, chosen->text(), format, suggested);
     if (!path.isEmpty()) SaveProfilePicture(view, format, path);
   });
 }

@@ -1,5 +1,6 @@
 #include "ui/profile_report.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -32,7 +33,7 @@ QString ChooseReportFile(QWidget* parent, const QString& title, const QString& s
   QFileDialog dialog(parent, title);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
-  dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
+  dialog.setNameFilter(QString::fromUtf8(texts::kPdfFilter) + QStringLiteral(" (*.pdf)"));
   dialog.selectFile(suggested);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().first();
@@ -66,7 +67,7 @@ QString SuggestedReportFile(const ProfileView& view) {
 
 void SaveProfileReport(const ProfileView& view, const QString& path) {
   if (!WriteReportPdf(ViewReport(view), path))
-    throw Failure(ToGb2312(QString::fromUtf8(texts::kCannotWrite) + path));
+    throw Failure(ToGb2312(QString::fromUtf8(texts::kCannotWriteReport).arg(QDir::toNativeSeparators(path))));
 }
 
 void PrintProfileReport(ProfileView& view) {
@@ -76,7 +77,7 @@ void PrintProfileReport(ProfileView& view) {
       QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kPrintMarginsMm, QPageLayout::Millimeter));
   printer.setDocName(QString::fromStdString(ReportTitle(document)));
   if (!view.PrintDialog1(&view, printer)) return;
-  if (PaintReport(document, printer) == 0) throw Failure(texts::kCannotPrint);
+  if (PaintReport(document, printer) == 0) throw Failure(ToGb2312(QString::fromUtf8(texts::kCannotPrint)));
 }
 
 }  // namespace quelvar

@@ -33,11 +33,11 @@ ReportDocument ViewReport(const ProfileView& view);
 // Where the dialog first offers to save the report: beside the profile, named after it.
 QString SuggestedReportFile(const ProfileView& view);
 
-// Writes the report as a PDF; throws Failure "Cannot write <path>" when the file cannot be written.
+// Writes the report as a PDF; throws Failure "计算书文件 <path> 无法写入" when the file cannot be written.
 void SaveProfileReport(const ProfileView& view, const QString& path);
 
 // Asks for a printer through the view's PrintDialog1 and prints the report on it, A4 unless chosen
-// otherwise; throws Failure "Cannot print the report" when the printer refuses it.
+// otherwise; throws Failure "计算书无法打印" when the printer refuses it.
 void PrintProfileReport(ProfileView& view);
 
 }  // namespace quelvar

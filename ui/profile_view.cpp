@@ -17,8 +17,10 @@ constexpr int kFontPixels = 12;
 
 }  // namespace
 
-QRect ProfileViewArea(QSize client, QSize designed) {
-  const QRect below(0, designed.height(), client.width(), client.height() - designed.height());
+QRect ProfileViewArea(QSize client, QSize designed, int controlsLeft) {
+  const int belowLeft = controlsLeft - kBandMarginSide;
+  const QRect below(belowLeft, designed.height(), client.width() - belowLeft,
+                    client.height() - designed.height());
   const QRect right(designed.width(), 0, client.width() - designed.width(), client.height());
   const auto usable = [](const QRect& band) {
     return band.width() >= kMinimumBand && band.height() >= kMinimumBand;
@@ -43,8 +45,9 @@ ProfileView::ProfileView(QWidget* parent)
   setAutoFillBackground(false);
 }
 
-void ProfileView::SetProfile(std::vector<PlotPoint> nodes) {
+void ProfileView::SetProfile(std::vector<PlotPoint> nodes, const QString& file) {
   nodes_ = std::move(nodes);
+  file_ = file;
   result_.reset();
   resultFile_.clear();
   Rebuild();

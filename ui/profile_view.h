@@ -18,8 +18,9 @@ class QPainter;
 namespace quelvar {
 
 // Where the profile view goes in a client area of this size: the larger band the window has grown
-// beyond its designed area (below it or to its right), or nothing while that band is too thin.
-QRect ProfileViewArea(QSize client, QSize designed);
+// beyond its designed area, to its right or below it (there, right of the grid, which grows downward:
+// the view lines up with the controls above it at controlsLeft), or nothing while that band is too thin.
+QRect ProfileViewArea(QSize client, QSize designed, int controlsLeft);
 
 // The loaded profile drawn as a line with markers, and after a calculation the mean-slope line with
 // the areas between it and the profile shaded (equal, when the profile starts at distance 0). Its
@@ -30,8 +31,9 @@ class ProfileView : public QWidget {
  public:
   explicit ProfileView(QWidget* parent = nullptr);
 
-  void SetProfile(std::vector<PlotPoint> nodes);  // a load: the previous result goes
-  void ClearProfile();                            // nothing loaded: a hint shows instead
+  // A load from the file named (where the export suggests to save the picture): the previous result goes.
+  void SetProfile(std::vector<PlotPoint> nodes, const QString& file = {});
+  void ClearProfile();  // nothing loaded: a hint shows instead
   // A calculation: the result texts and the slope in per mille, for distances in metres or km, of the
   // profile file named (in the system's encoding; the report reads it again).
   void SetResult(const QString& length, const QString& slope, double slopePerMille, bool metres,
@@ -40,6 +42,7 @@ class ProfileView : public QWidget {
 
   const ProfilePlot& Plot() const { return plot_; }
   bool HasResult() const { return result_.has_value(); }
+  const QString& ProfileFile() const { return file_; }
   // The result's texts, unit and file: what the calculation report is made of.
   const ProfileLabels::Result* ResultTexts() const { return result_ ? &result_->texts : nullptr; }
   bool ResultInMetres() const { return result_ && result_->metres; }
@@ -68,6 +71,7 @@ class ProfileView : public QWidget {
   void Rebuild();
 
   std::vector<PlotPoint> nodes_;
+  QString file_;
   std::optional<Result> result_;
   std::string resultFile_;
   bool metres_ = false;

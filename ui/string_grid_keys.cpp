@@ -40,7 +40,9 @@ void StringGridWidget::HandleKey(const QKeyEvent& event) {
   gridKey.code = code;
   gridKey.shift = shift.testFlag(Qt::ShiftModifier);
   gridKey.ctrl = shift.testFlag(Qt::ControlModifier);
-  if (!Navigate(gridKey) && EditorActive()) EditorKeyDown(code, shift);
+  bool leaving = false;
+  if (!Navigate(gridKey, leaving) && EditorActive()) EditorKeyDown(code, shift);
+  if (leaving) return;  // the key belongs to the control the focus went to, not to a cell
   std::string leadByte;
   for (const char typed : key.chars) {
     char ch = typed;
@@ -51,12 +53,39 @@ void StringGridWidget::HandleKey(const QKeyEvent& event) {
 }
 
 // The view goes where the key put it first, so that moving the cell then does not scroll it again.
-bool StringGridWidget::Navigate(const GridKey& key) {
+// Leaving the grid passes the focus on as Tab does in a dialog, which runs the exit handler.
+bool StringGridWidget::Navigate(const GridKey& key, bool& leaving) {
   const std::optional<GridPlace> next = NextCell(Shape(), {col_, row_, TopRow()}, key);
   if (!next) return false;
+  if (next->exit != GridExit::kStay) {
+    leaving = true;
+    const bool forward = next->exit == GridExit::kNext;
+    if (QWidget* control = ControlBeside(forward)) {
+      control->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
+    return true;
+  }
   SetTopRow(next->topRow);
   MoveCurrent(next->col, next->row);
   return true;
+}
+
+// The control Tab or Shift+Tab would reach from the grid as a whole: the window's focus chain once
+// round from the grid, over the controls that take the focus by Tab, passing over the grid's own
+// widgets (its editor among them). A compound control counts once, as Qt's own Tab counts it.
+QWidget* StringGridWidget::ControlBeside(bool next) const {
+  QWidget* found = nullptr;
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+    if (isAncestorOf(w) || !w->isEnabled() || !w->isVisibleTo(window())) continue;
+    QWidget* proxy = w;
+    while (proxy->focusProxy()) proxy = proxy->focusProxy();
+    const bool takesTab = proxy->isEnabled() && (proxy->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+    const bool composite = proxy != w && (next ? proxy->isAncestorOf(w) : w->isAncestorOf(proxy));
+    if (!takesTab || composite) continue;
+    found = w;
+    if (next) break;  // backwards, the last one found before coming round is the previous control
+  }
+  return found;
 }
 
 // What a Windows edit control does on a key-down; typed characters come with the key press.

@@ -114,10 +114,11 @@ QRect StringGridWidget::CellRect(int col, int row) const {
   return QRect(ColX(col), RowY(row), colWidths_[static_cast<std::size_t>(col)], rowHeight_);
 }
 
+// All columns, the caption row and five data rows, each whole.
 QSize StringGridWidget::sizeHint() const {
   const int frame = 2 * frameWidth();
   const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-  return {ColX(colCount_) + scrollBar + frame, 6 * (rowHeight_ + kLine) + frame};
+  return {ColX(colCount_) + scrollBar + frame, (kFixedRows + 5) * RowStep() + frame};
 }
 
 void StringGridWidget::CheckCellIndex(int col, int row) const {
@@ -174,7 +175,7 @@ void StringGridWidget::UpdateScrollRange() {
 }
 
 int StringGridWidget::PageRows() const {
-  return std::max(1, (viewport()->height() - kFixedRows * (rowHeight_ + kLine)) / (rowHeight_ + kLine));
+  return std::max(1, (viewport()->height() - kFixedRows * RowStep()) / RowStep());
 }
 
 GridShape StringGridWidget::Shape() const {
@@ -204,10 +205,14 @@ bool StringGridWidget::CellAt(const QPoint& pos, int& col, int& row) const {
   return false;
 }
 
+// A taller grid shows more rows (scrolling back up where the last page now fits), a shorter one keeps
+// the current row in view.
 void StringGridWidget::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
   UpdateScrollRange();
+  if (rowCount_ > kFixedRows) ScrollToCurrent();
   PlaceEditor();
+  viewport()->update();
 }
 
 void StringGridWidget::scrollContentsBy(int /*dx*/, int /*dy*/) {

@@ -32,7 +32,8 @@ struct GridShape;
 //   (navigation keys) and the editor (caret moves, Delete, paste, typed characters) act on them.
 //   None of Qt's own editing keys or shortcuts act in the grid.
 // - The exit handler runs when the keyboard focus passes from the grid or its editor to another
-//   widget of the same window, not when another window becomes active.
+//   widget of the same window, not when another window becomes active. Tab moves between cells;
+//   Ctrl+Tab and Ctrl+Shift+Tab pass the focus on to the next and previous control.
 // The handlers are plain callbacks run inside Qt's event delivery: they must not throw.
 class StringGridWidget : public QAbstractScrollArea, public StringGrid {
   Q_OBJECT
@@ -67,6 +68,10 @@ class StringGridWidget : public QAbstractScrollArea, public StringGrid {
   int ColWidth(int col) const;
   void SetRowHeight(int height);
   int RowHeight() const { return rowHeight_; }
+  // A row's height with its grid line: what the grid's height grows by for each row more in view.
+  int RowStep() const { return rowHeight_ + kLine; }
+  // The data rows the view shows whole (at least 1), and so what Page Up and Page Down move by.
+  int PageRows() const;
 
   void SetKeyDownHandler(KeyDownHandler handler) { keyDown_ = std::move(handler); }
   void SetKeyPressHandler(KeyPressHandler handler) { keyPress_ = std::move(handler); }
@@ -107,7 +112,6 @@ class StringGridWidget : public QAbstractScrollArea, public StringGrid {
   void ScrollToCurrent();
   void SetTopRow(int topRow);
   void UpdateScrollRange();
-  int PageRows() const;
   GridShape Shape() const;
   int LastRow() const { return rowCount_ - 1; }
   int LastCol() const { return colCount_ - 1; }
@@ -123,7 +127,9 @@ class StringGridWidget : public QAbstractScrollArea, public StringGrid {
 
   // The keys, in string_grid_keys.cpp: every key of the grid and its editor comes to HandleKey.
   void HandleKey(const QKeyEvent& event);
-  bool Navigate(const GridKey& key);
+  // Whether the grid took the key (false: the editor's); leaving, whether the focus left the grid.
+  bool Navigate(const GridKey& key, bool& leaving);
+  QWidget* ControlBeside(bool next) const;
   void EditorKeyDown(std::uint16_t code, Qt::KeyboardModifiers shift);
   void EditorKeyPress(char key, std::string& leadByte);
   void PasteFirstLine();

@@ -1,23 +1,56 @@
 #pragma once
 
 // Every text the window shows beyond the captions of its designed controls (which stand with their
-// layout in main_window.cpp and dlg.cpp): messages, hints, menu entries, dialog titles, the profile
-// view's words. UTF-8; a message for the error report goes through ToGb2312 first.
+// layout in main_window.cpp and dlg.cpp): messages, questions, hints, menu entries, dialog titles, the
+// profile view's words. UTF-8; a message for the error report goes through ToGb2312 first. Messages
+// end without a full stop: the error report appends one.
 namespace quelvar::texts {
+
+// The failures the program added itself, as the window words them (the platform's own texts, such as
+// "File not found", are shown as they stand). %1 is the grid row, %2 the cell, %3 what is wrong.
+inline constexpr const char* kTooFewNodes = "计算至少需要两个节点";
+inline constexpr const char* kTooManyNodes = "节点太多：一个纵断面最多有 1001 个节点";
+inline constexpr const char* kFolderNotANodeFile = "这不是节点数据文件：它是一个文件夹";
+inline constexpr const char* kDeviceNotANodeFile = "这不是节点数据文件：它是一个设备";
+inline constexpr const char* kNoNodeWithin64MiB = "这不是节点数据文件：64 MiB 内没有一个节点";
+inline constexpr const char* kUtf16WithoutMark =
+    "这个节点数据文件无法读入：它是没有字节顺序标记的 UTF-16 文本（请另存为 ANSI 或 UTF-8 文本）";
+inline constexpr const char* kRowRefused = "第%1行的%2%3";
+inline constexpr const char* kRowDistance = "起点距";
+inline constexpr const char* kRowElevation = "高程";
+inline constexpr const char* kRowDistanceStep = "起点距（与上一行之差）";
+inline constexpr const char* kRowNode = "节点";
+inline constexpr const char* kRowNotANumber = "不是数字";
+inline constexpr const char* kRowTooLong = "太长（最多 64 个字符）";
+inline constexpr const char* kRowTooLarge = "数值太大";
+inline constexpr const char* kRowNotShownAsSaved = "存盘后读回的与显示的不同";
+// The saved file would fail to load at row %1 with the message %2.
+inline constexpr const char* kRowWouldNotLoad = "第%1行：%2";
+// A write in place failed with %1 and the old contents could not be put back; %2 is the copy keeping them.
+inline constexpr const char* kOldContentsNotWrittenBack = "%1；原来的内容也未能写回";
+inline constexpr const char* kOldContentsKeptIn = "%1；原来的内容未能写回，另存在 %2 中";
 
 // Saving the grid.
 inline constexpr const char* kPartialGridNotSaved =
-    "The file did not load completely, so the grid holds only part of it and is not saved over it. "
-    "Correct the file, or load another one.";
+    "数据文件没有完全读入，表格里只有它的一部分，不能存回该文件；请改正文件，或读入另一个文件";
+// Asked with the program's own dialog (caption "确认") before the first save of a file holding a number
+// the grid shows with fewer decimals: %1 the grid row, %2 distance or elevation, %3 the file's text, %4
+// the grid's. Yes saves it rounded, no saves nothing, cancel saves nothing and goes back to the grid.
+// Each number is cut to 10 characters, so that the two lines fit the dialog.
+inline constexpr const char* kRoundingQuestion =
+    "第%1行%2 %3 将存为 %4\n是：舍入保存；否：不保存；取消：返回表格";
+// Asked when the save on closing the window failed (%1 the error report's text): yes closes unsaved.
+inline constexpr const char* kCloseUnsavedQuestion = "关闭前保存数据文件失败：\n%1\n\n不保存就关闭窗口吗？";
 // Asked with the program's own dialog (caption "确认") when another program changed the file since it
 // was loaded: yes overwrites it, no loads it as it is now, cancel leaves everything as it is.
 inline constexpr const char* kFileChangedOnDisk =
     "数据文件读入后已被其他程序修改。\n是：覆盖它；否：重新读入；取消：不作改动。";
 
-// The browse button's file dialog.
+// The browse button's file dialog, and its filters (the dialog shows each with its patterns).
 inline constexpr const char* kOpenTitle = "打开";
 inline constexpr const char* kNodeFilesFilter = "节点数据文件";
 inline constexpr const char* kAllFilesFilter = "所有文件";
+inline constexpr const char* kWithoutExtension = "无扩展名";
 
 // The profile view.
 inline constexpr const char* kProfileHint = "输入或浏览选择节点数据文件后，这里显示河槽纵断面";
@@ -30,17 +63,33 @@ inline constexpr const char* kCaptionLength = "河长 ";
 inline constexpr const char* kCaptionSlope = "    比降 ";
 inline constexpr const char* kPictureDescription = "河槽纵断面";
 
-// The profile view's context menu and its export.
+// The profile view's context menu and its export (%1 the file's path).
 inline constexpr const char* kSavePng = "保存为 PNG 图片…";
 inline constexpr const char* kSaveSvg = "保存为 SVG 图形…";
-inline constexpr const char* kCannotWrite = "Cannot write ";
+inline constexpr const char* kPngFilter = "PNG 图片";
+inline constexpr const char* kSvgFilter = "SVG 图形";
+inline constexpr const char* kCannotWrite = "图片文件 %1 无法写入";
+
+// The window program's command line (printed, not shown in the window: English, as the calculator's).
+inline constexpr const char* kCommandLineHelp =
+    "Usage: quelvar [FILE]\n"
+    "Opens the window for a river channel's longitudinal profile. FILE, when given, is put into the\n"
+    "file name box at start, as if typed, and loads from there.\n"
+    "\n"
+    "  -h, --help     print this help and exit\n"
+    "  -v, --version  print the version and exit\n";
+inline constexpr const char* kUnknownOption = "unknown option %1";
+inline constexpr const char* kOneFile = "one FILE at most";
+inline constexpr const char* kTryHelp = "Try 'quelvar --help'.\n";
 
 // The calculation report, from the profile view's context menu.
 inline constexpr const char* kSaveReport = "导出计算书 (PDF)";
 inline constexpr const char* kPrintReport = "打印…";
 inline constexpr const char* kReportFileSuffix = "-计算书.pdf";
-inline constexpr const char* kCannotPrint = "Cannot print the report";
+inline constexpr const char* kPdfFilter = "PDF 文件";
+inline constexpr const char* kCannotWriteReport = "计算书文件 %1 无法写入";  // %1 the file's path
+inline constexpr const char* kCannotPrint = "计算书无法打印";
 inline constexpr const char* kChangedSinceCalculation =
-    "The profile file has changed since it was computed: press 计算 again, then make the report.";
+    "纵断面数据文件在计算之后已被修改：请再按“计算”，然后生成计算书";
 
 }  // namespace quelvar::texts

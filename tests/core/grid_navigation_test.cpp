@@ -11,7 +11,9 @@
 namespace quelvar {
 
 void PrintTo(const GridPlace& place, std::ostream* out) {
-  *out << "(col " << place.col << ", row " << place.row << ", top row " << place.topRow << ")";
+  *out << "(col " << place.col << ", row " << place.row << ", top row " << place.topRow
+       << (place.exit == GridExit::kNext ? ", focus to the next control" : "")
+       << (place.exit == GridExit::kPrevious ? ", focus to the previous control" : "") << ")";
 }
 
 namespace {
@@ -25,6 +27,7 @@ constexpr GridShape kCaptionsOnly{
 constexpr GridKey Plain(std::uint16_t code) { return {.code = code}; }
 constexpr GridKey Shift(std::uint16_t code) { return {.code = code, .shift = true}; }
 constexpr GridKey Ctrl(std::uint16_t code) { return {.code = code, .ctrl = true}; }
+constexpr GridKey CtrlShift(std::uint16_t code) { return {.code = code, .shift = true, .ctrl = true}; }
 // The caret inside the cell's text: Left, Right, Home and End move the caret, not the cell.
 constexpr GridKey InsideText(std::uint16_t code) { return {.code = code, .atLeft = false, .atRight = false}; }
 constexpr GridKey CtrlInsideText(std::uint16_t code) {
@@ -43,6 +46,11 @@ struct NavigationCase {
 
 // The current cell (col, row) and the first data row in view.
 constexpr GridPlace At(int col, int row, int topRow) { return {col, row, topRow}; }
+// The same place, with the focus leaving the grid.
+constexpr GridPlace Leaving(GridPlace place, GridExit exit) {
+  place.exit = exit;
+  return place;
+}
 NavigationCase Moves(const char* name, GridShape grid, GridPlace from, GridKey key, GridPlace to) {
   return {name, grid, from, key, to};
 }
@@ -68,6 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
               Shift(vk::kTab), At(2, 2, 1)),
         Moves("shift_tab_at_the_first_cell_wraps_to_the_last", kGrid, At(1, 1, 1), Shift(vk::kTab),
               At(2, 30, 27)),
+        Moves("ctrl_tab_leaves_for_the_next_control", kGrid, At(2, 30, 27), Ctrl(vk::kTab),
+              Leaving(At(2, 30, 27), GridExit::kNext)),
+        Moves("ctrl_shift_tab_leaves_for_the_previous_control", kGrid, At(1, 1, 1), CtrlShift(vk::kTab),
+              Leaving(At(1, 1, 1), GridExit::kPrevious)),
+        Moves("ctrl_tab_leaves_also_a_grid_without_data_rows", kCaptionsOnly, At(1, 1, 1), Ctrl(vk::kTab),
+              Leaving(At(1, 1, 1), GridExit::kNext)),
         Moves("tab_in_a_single_data_cell_stays", GridShape{.colCount = 2, .rowCount = 2}, At(1, 1, 1),
               Plain(vk::kTab), At(1, 1, 1)),
         Moves("up", kGrid, At(1, 3, 1), Plain(vk::kUp), At(1, 2, 1)),

@@ -123,6 +123,19 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"too_large", "1e39", "110", "Row 2: the distance is too large"}),
     test::CaseName());
 
+// A refusal carries its row, cell and reason beside the English text, for the window to word them.
+TEST_F(NodeWriter, RefusalsSayTheirRowCellAndReason) {
+  try {
+    NodeFileText(Rows({{"0", "100"}, {"1", "110"}, {"2", std::string(65, '1')}}), 3);
+    FAIL() << "not refused";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.Kind(), FailureKind::kRowRefused);
+    EXPECT_EQ(failure.Row().row, 3);
+    EXPECT_EQ(failure.Row().part, RowPart::kElevation);
+    EXPECT_EQ(failure.Row().problem, RowProblem::kTooLong);
+  }
+}
+
 TEST_F(NodeWriter, AcceptsEveryNumberTheReaderTakes) {
   const std::string path = folder_.Path("profile.txt");
   EXPECT_EQ(

@@ -112,7 +112,7 @@ TEST_F(ImportedNodeFile, RefusesNodesThatWouldNotLoadAgain) {
   // Each distance fits a 6-byte real, their step does not.
   EXPECT_EQ(
       FailureOf([&] { SaveImportedNodeFile(file_, Nodes("1.5e38 0\n-1.5e38 0\n"), TableRounding::kToGrid); }),
-      RowRefusal(2, kDistanceStep, kTooLarge));
+      RowRefusal(2, RowPart::kDistanceStep, RowProblem::kTooLarge).what());
   EXPECT_EQ(folder_.EntryCount(), 0u);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/ui/ui_test_registry.h"
+#include "ui/window_program.h"
 
 namespace quelvar::test {
 namespace {
@@ -28,6 +29,7 @@ int RegisterUiTest(const char* name, UiTestFactory factory) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  quelvar::InstallQtChineseTexts(app);  // as the program does: Qt's own texts in Chinese
   auto& registry = quelvar::test::Registry();
   std::vector<std::string> names;
   std::vector<char*> rest{argv[0]};

@@ -16,9 +16,25 @@ namespace {
 
 QString Results(const TForm1& form) { return form.Edit2->text() + " " + form.Edit3->text(); }
 
+// How the result boxes show their texts: "current", or "greyed" (a result of the profile shown before),
+// in their text colour as well as by the window's own account; the profile view says the same.
+QString ResultsLook(const TForm1& form) {
+  QStringList looks;
+  for (const QLineEdit* box : {form.Edit2, form.Edit3}) {
+    const QPalette& palette = box->palette();
+    const bool grey =
+        palette.color(QPalette::Active, QPalette::Text) == palette.color(QPalette::Disabled, QPalette::Text);
+    looks << (grey ? "greyed" : "current");
+  }
+  looks << (form.ResultsCurrent() ? "current" : "greyed");
+  looks << (form.ProfileView1->HasResult() ? "current" : "greyed");
+  looks.removeDuplicates();
+  return looks.join(" but ");
+}
+
 // Names file in the file box through the browse button, as one change of the box.
 void Browse(MainWindowFixture& f, const QString& file) {
-  f.form->OpenDialog1 = [path = f.Path(file)](QWidget*) { return path; };
+  f.form->OpenDialog1 = [path = f.Path(file)](QWidget*, const QString&) { return path; };
   QTest::mouseClick(f.form->Button3, Qt::LeftButton);
 }
 
@@ -88,18 +104,42 @@ class MainWindowCalculateTest : public QObject {
     QCOMPARE(Results(*f.form), " 3.200(km) 2.2070(‰)");
   }
 
-  void resultsStayWhileOtherNamesAreTyped() {
+  // The results of a profile stay when another is named, greyed until the next calculation, and the
+  // profile view, which drops its result line, agrees.
+  void resultsStayGreyedWhileOtherNamesAreTyped() {
     MainWindowFixture f;
     f.WriteFile("p.txt", Lines({"0 100", "1.5 101.75", "3.2 103.875"}));
     f.WriteFile("q.txt", Lines({"0 10", "1 20"}));
+    f.WriteFile("bad.txt", Lines({"0 10", "x 20"}));
     f.TypeFileName("p.txt");
     Calculate(f);
+    QCOMPARE(ResultsLook(*f.form), "current");
     f.TypeFileName("missing.txt");
     QCOMPARE(f.Column(1, 1, 3), QStringList(3, ""));
     QVERIFY(!f.form->Button1->isEnabled());
     QCOMPARE(Results(*f.form), " 3.200(km) 1.1902(‰)");
+    QCOMPARE(ResultsLook(*f.form), "greyed");
     f.TypeFileName("q.txt");
     QCOMPARE(Results(*f.form), " 3.200(km) 1.1902(‰)");
+    QCOMPARE(ResultsLook(*f.form), "greyed");
+    Calculate(f);
+    QCOMPARE(Results(*f.form), " 1.000(km) 10.0000(‰)");
+    QCOMPARE(ResultsLook(*f.form), "current");
+    f.TypeFileName("bad.txt");  // a failed load too
+    QCOMPARE(f.TakeErrors(), QStringList{"Invalid numeric input."});
+    QCOMPARE(Results(*f.form), " 1.000(km) 10.0000(‰)");
+    QCOMPARE(ResultsLook(*f.form), "greyed");
+  }
+
+  void theReloadAfterASaveGreysTheResultsUntilTheNextCalculation() {
+    MainWindowFixture f;
+    f.Open("p.txt", Lines({"0 100", "1 110", "3 130"}));
+    Calculate(f);
+    f.ClickCell(2, 3);
+    f.TypeInGrid("150");
+    f.ClickFileBox();
+    QCOMPARE(Results(*f.form), " 3.000(km) 10.0000(‰)");
+    QCOMPARE(ResultsLook(*f.form), "greyed");
   }
 
   void failingComputationIsReportedAndKeepsTheResults_data() {
@@ -124,6 +164,7 @@ class MainWindowCalculateTest : public QObject {
     Calculate(f);
     QCOMPARE(f.TakeErrors(), QStringList{error});
     QCOMPARE(Results(*f.form), " 3.000(km) 10.0000(‰)");
+    QCOMPARE(ResultsLook(*f.form), "greyed");  // still good.txt's
   }
 };
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -46,11 +47,11 @@ struct MainWindowFixture {
     ResetProgramState();
     SetErrorReportSink([this](const QString& text) { errors << text; });
     form = std::make_unique<TForm1>();
-    form->OpenDialog1 = [](QWidget*) {
+    form->OpenDialog1 = [](QWidget*, const QString&) {
       QTest::qFail("the real file dialog was asked for", __FILE__, __LINE__);
       return QString();
     };
-    form->ProfileView1->SaveDialog1 = [](QWidget*, const QString&, PictureFormat) {
+    form->ProfileView1->SaveDialog1 = [](QWidget*, const QString&, PictureFormat, const QString&) {
       QTest::qFail("the real save dialog was asked for", __FILE__, __LINE__);
       return QString();
     };
@@ -60,6 +61,14 @@ struct MainWindowFixture {
     };
     form->ProfileView1->PrintDialog1 = [](QWidget*, QPrinter&) {
       QTest::qFail("the real print dialog was asked for", __FILE__, __LINE__);
+      return false;
+    };
+    form->btndlg = [](const QString& caption, const QString& text, std::int32_t&) {
+      QTest::qFail(("an unexpected question: " + caption + " " + text).toUtf8().constData(), __FILE__,
+                   __LINE__);
+    };
+    form->CloseUnsavedDlg = [](QWidget*, const QString& text) {
+      QTest::qFail(("an unexpected question: " + text).toUtf8().constData(), __FILE__, __LINE__);
       return false;
     };
     Form1 = form.get();

@@ -114,7 +114,7 @@ class MainWindowLoadTest : public QObject {
     QTest::newRow("number too large")
         << Lines({"0 100", "1e39 101"}) << "Floating point overflow." << QStringList{"    0.00", "", ""};
     QTest::newRow("more nodes than the profile holds")
-        << Nodes(1002) << "Too many nodes: a profile holds at most 1001."
+        << Nodes(1002) << "节点太多：一个纵断面最多有 1001 个节点."
         << QStringList{"    0.00", "    1.00", "    2.00"};
   }
   void loadFailureIsReportedAndKeepsTheRowsReadSoFar() {
@@ -124,9 +124,9 @@ class MainWindowLoadTest : public QObject {
     MainWindowFixture f;
     f.WriteFile("five.txt", Lines({"10 100", "11 101", "12 102", "13 103", "14 104"}));
     f.WriteFile("bad.txt", content);
-    f.form->OpenDialog1 = [&](QWidget*) { return f.Path("five.txt"); };
+    f.form->OpenDialog1 = [&](QWidget*, const QString&) { return f.Path("five.txt"); };
     QTest::mouseClick(f.form->Button3, Qt::LeftButton);
-    f.form->OpenDialog1 = [&](QWidget*) { return f.Path("bad.txt"); };
+    f.form->OpenDialog1 = [&](QWidget*, const QString&) { return f.Path("bad.txt"); };
     QTest::mouseClick(f.form->Button3, Qt::LeftButton);
     QCOMPARE(f.TakeErrors(), QStringList{error});
     QCOMPARE(f.Column(1, 1, 3), distances);
@@ -140,7 +140,7 @@ class MainWindowLoadTest : public QObject {
     MainWindowFixture f;
     f.WriteFile("p.txt", Nodes(3));
     QWidget* parent = nullptr;
-    f.form->OpenDialog1 = [&](QWidget* p) {
+    f.form->OpenDialog1 = [&](QWidget* p, const QString&) {
       parent = p;
       return f.Path("p.txt");
     };
@@ -153,7 +153,7 @@ class MainWindowLoadTest : public QObject {
   void browsingToTheNamedFileAgainDoesNotReloadIt() {
     MainWindowFixture f;
     f.WriteFile("p.txt", Nodes(3));
-    f.form->OpenDialog1 = [&](QWidget*) { return f.Path("p.txt"); };
+    f.form->OpenDialog1 = [&](QWidget*, const QString&) { return f.Path("p.txt"); };
     QTest::mouseClick(f.form->Button3, Qt::LeftButton);
     f.WriteFile("p.txt", Lines({"5 50", "6 60"}));
     QSignalSpy changes(f.form->Edit1, &QLineEdit::textChanged);
@@ -167,7 +167,7 @@ class MainWindowLoadTest : public QObject {
     MainWindowFixture f;
     f.Open("p.txt", Nodes(3));
     int asked = 0;
-    f.form->OpenDialog1 = [&](QWidget*) {
+    f.form->OpenDialog1 = [&](QWidget*, const QString&) {
       ++asked;
       return QString();
     };

@@ -17,9 +17,13 @@ using test::MainWindowFixture;
 
 namespace {
 
-// The grid gives up the focus to the control named: buttons, text boxes and the unit box.
+// The grid gives up the focus to the control named (buttons, text boxes and the unit box) by a click,
+// or by the keys that leave it for the next or previous control.
 void LeaveGridFor(const MainWindowFixture& f, const QString& control) {
   const TForm1& form = *f.form;
+  if (control == "Ctrl+Tab") QTest::keyClick(f.Editor(), Qt::Key_Tab, Qt::ControlModifier);
+  if (control == "Ctrl+Shift+Tab")  // as X11 reports it
+    QTest::keyClick(f.Editor(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
   const std::pair<QWidget*, const char*> controls[] = {
       {form.Button1, "Button1"}, {form.Button2, "Button2"}, {form.Button3, "Button3"},
       {form.Edit1, "Edit1"},     {form.Edit2, "Edit2"},     {form.ComboBox1->lineEdit(), "ComboBox1"}};
@@ -47,13 +51,15 @@ class NodeGridSaveTest : public QObject {
     QTest::newRow("file box") << "Edit1";
     QTest::newRow("length box") << "Edit2";
     QTest::newRow("unit box") << "ComboBox1";
+    QTest::newRow("Ctrl+Tab: the next control, the file box") << "Ctrl+Tab";
+    QTest::newRow("Ctrl+Shift+Tab: the previous control, the browse button") << "Ctrl+Shift+Tab";
   }
   void leavingTheGridSavesTheEditAndReloads() {
     QFETCH(QString, control);
     MainWindowFixture f;
     f.Open("p.txt", FiveNodes());
     QByteArrayList fileWhenBrowsed;
-    f.form->OpenDialog1 = [&](QWidget*) {
+    f.form->OpenDialog1 = [&](QWidget*, const QString&) {
       fileWhenBrowsed << f.ReadFile("p.txt");
       return QString();
     };
@@ -68,6 +74,11 @@ class NodeGridSaveTest : public QObject {
     if (control == "Button3") QCOMPARE(fileWhenBrowsed, QByteArrayList{f.ReadFile("p.txt")});  // saved first
     QCOMPARE(f.form->isVisible(), control != "Button2");
     if (control == "Button1") QCOMPARE(Results(*f.form), " 4.000(km) 1.0625(‰)");
+    if (control == "Ctrl+Tab") QVERIFY(f.form->Edit1->hasFocus());
+    if (control == "Ctrl+Shift+Tab") {
+      QVERIFY(f.form->Button3->hasFocus());
+      QVERIFY(fileWhenBrowsed.isEmpty());  // the focus only: the button is not pressed
+    }
   }
 
   // Only the data keys mark the grid as edited; leaving it unedited never rewrites (and rounds) the file.
@@ -96,6 +107,11 @@ class NodeGridSaveTest : public QObject {
     QFETCH(int, caret);
     QFETCH(bool, saved);
     MainWindowFixture f;
+    int asked = 0;  // whether to round the file's numbers: yes
+    f.form->btndlg = [&](const QString&, const QString&, std::int32_t& answer) {
+      ++asked;
+      answer = 1;
+    };
     f.Open("p.txt", kUnrounded);
     QGuiApplication::clipboard()->setText("9");
     f.ClickCell(1, 2);
@@ -105,6 +121,7 @@ class NodeGridSaveTest : public QObject {
     QCOMPARE(Modified, saved);
     f.ClickFileBox();
     QCOMPARE(f.ReadFile("p.txt") != kUnrounded, saved);
+    QCOMPARE(asked, saved ? 1 : 0);
   }
 
   void deletionAloneSavesNothingAndTheNodeStaysInTheComputation() {
@@ -155,11 +172,11 @@ class NodeGridSaveTest : public QObject {
     QTest::newRow(". 5 left by arrow: saved as 0.5")
         << QPoint(1, 2) << ". 5" << "Down" << "" << "0.5   101.0";
     QTest::newRow(". 5 left by Enter: 0. 5 refused")
-        << QPoint(1, 2) << ". 5" << "Return" << "Row 2: the distance is not a number." << "0. 5";
+        << QPoint(1, 2) << ". 5" << "Return" << "第2行的起点距不是数字." << "0. 5";
     QTest::newRow("1-2 left by a click: refused")
-        << QPoint(1, 2) << "1-2" << "click" << "Row 2: the distance is not a number." << "1-2";
+        << QPoint(1, 2) << "1-2" << "click" << "第2行的起点距不是数字." << "1-2";
     QTest::newRow("lone minus in an elevation: refused")
-        << QPoint(2, 4) << "-" << "click" << "Row 4: the elevation is not a number." << "-";
+        << QPoint(2, 4) << "-" << "click" << "第4行的高程不是数字." << "-";
     // clang-format on
   }
   void leavingACellThatWouldNotReadBackIsRefused() {
@@ -260,9 +277,8 @@ class NodeGridSaveTest : public QObject {
     f.ClickCell(2, 1);
     f.TypeInGrid("5");
     f.ClickFileBox();
-    QCOMPARE(f.TakeErrors(),
-             QStringList{"The file did not load completely, so the grid holds only part of it and is "
-                         "not saved over it. Correct the file, or load another one."});
+    QCOMPARE(f.TakeErrors(), QStringList{"数据文件没有完全读入，表格里只有它的一部分，不能存回该文件；"
+                                         "请改正文件，或读入另一个文件."});
     QCOMPARE(f.ReadFile("p.txt"), bad);
     QVERIFY(Modified);
     // Corrected and loaded again, it saves as any other file.
@@ -276,20 +292,29 @@ class NodeGridSaveTest : public QObject {
   }
 
   // Closing by the title bar's button (or Alt+F4) with unsaved edits saves them first; when that fails
-  // the window stays open with the edits.
+  // the user is asked, naming the failure, whether to close without saving (no keeps the window and
+  // the edits), and no error report shows besides.
   void closingWithUnsavedEditsSavesThemFirst_data() {
     QTest::addColumn<bool>("edited");
     QTest::addColumn<bool>("writable");
+    QTest::addColumn<bool>("closeUnsaved");  // the answer when the save failed
     QTest::addColumn<bool>("closed");
-    QTest::newRow("no edits: closes") << false << true << true;
-    QTest::newRow("edits saved, then closes") << true << true << true;
-    QTest::newRow("save fails: stays open") << true << false << false;
+    QTest::newRow("no edits: closes") << false << true << false << true;
+    QTest::newRow("edits saved, then closes") << true << true << false << true;
+    QTest::newRow("save fails, close unsaved? yes: closes") << true << false << true << true;
+    QTest::newRow("save fails, close unsaved? no: stays open") << true << false << false << false;
   }
   void closingWithUnsavedEditsSavesThemFirst() {
     QFETCH(bool, edited);
     QFETCH(bool, writable);
+    QFETCH(bool, closeUnsaved);
     QFETCH(bool, closed);
     MainWindowFixture f;
+    QStringList asked;
+    f.form->CloseUnsavedDlg = [&](QWidget* parent, const QString& text) {
+      asked << text + (parent == f.form.get() ? "" : " (not over the window)");
+      return closeUnsaved;
+    };
     f.WriteFile("p.txt", FiveNodes());
     if (!writable) QVERIFY(QFile::setPermissions(f.Path("p.txt"), QFile::ReadOwner));
     f.TypeFileName("p.txt");
@@ -298,8 +323,14 @@ class NodeGridSaveTest : public QObject {
     f.form->close();
     QCOMPARE(!f.form->isVisible(), closed);
     QCOMPARE(f.ReadFile("p.txt") == FiveNodes(), !(edited && writable));
-    QCOMPARE(Modified, !closed);
-    if (!writable) QCOMPARE(f.TakeErrors(), QStringList{"File access denied."});
+    QCOMPARE(Modified, edited && !writable);
+    const QStringList question{"关闭前保存数据文件失败：\nFile access denied.\n\n不保存就关闭窗口吗？"};
+    QCOMPARE(asked, writable ? QStringList() : question);
+    if (!closed) {  // the next try asks again
+      f.form->close();
+      QCOMPARE(asked.size(), 2);
+      Modified = false;
+    }
   }
 };
 

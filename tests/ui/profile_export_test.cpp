@@ -41,14 +41,17 @@ struct SaveDialogCalls {
   QStringList titles;
   QList<PictureFormat> formats;
   QList<QWidget*> parents;
+  QStringList suggested;
 };
 SavePictureDialog AnswerWith(SaveDialogCalls& calls, const QString& path) {
-  return [&calls, path](QWidget* parent, const QString& title, PictureFormat format) {
-    calls.parents << parent;
-    calls.titles << title;
-    calls.formats << format;
-    return path;
-  };
+  return
+      [&calls, path](QWidget* parent, const QString& title, PictureFormat format, const QString& suggested) {
+        calls.parents << parent;
+        calls.titles << title;
+        calls.formats << format;
+        calls.suggested << suggested;
+        return path;
+      };
 }
 
 }  // namespace
@@ -87,9 +90,9 @@ class ProfileExportTest : public QObject {
     try {
       SaveProfilePicture(*f.form->ProfileView1, format, path);
     } catch (const Failure& failure) {
-      message = QString::fromUtf8(failure.what());
+      message = FromGb2312(failure.what());
     }
-    QCOMPARE(message, "Cannot write " + path);
+    QCOMPARE(message, "图片文件 " + path + " 无法写入");
     QVERIFY(!QFile::exists(path));
   }
 
@@ -117,6 +120,7 @@ class ProfileExportTest : public QObject {
     QCOMPARE(calls.formats, QList<PictureFormat>({format}));
     QCOMPARE(calls.titles, QStringList({seen.entries.value(entry)}));  // the dialog is titled as the entry
     QCOMPARE(calls.parents, QList<QWidget*>({&view}));
+    QCOMPARE(calls.suggested, QStringList{f.Path(format == PictureFormat::kPng ? "p.png" : "p.svg")});
     if (format == PictureFormat::kPng) {
       QCOMPARE(QImage(f.Path(name)).size(), view.size() * 2);
     } else {
@@ -132,7 +136,7 @@ class ProfileExportTest : public QObject {
     f.form->ProfileView1->SaveDialog1 = AnswerWith(calls, path);
     UseContextMenu(*f.form->ProfileView1, 0);
     QCOMPARE(calls.formats.size(), 1);
-    QCOMPARE(f.TakeErrors(), QStringList({"Cannot write " + path + "."}));
+    QCOMPARE(f.TakeErrors(), QStringList({"图片文件 " + path + " 无法写入."}));
   }
 
   void aCancelledDialogWritesNothing() {

@@ -129,7 +129,8 @@ class ProfileReportTest : public QObject {
       return f.Path("r.pdf");
     };
     UseContextMenu(*f.form->ProfileView1, kSaveReportEntry);
-    QCOMPARE(f.TakeErrors(), QStringList({QString::fromUtf8(texts::kChangedSinceCalculation)}));
+    QCOMPARE(f.TakeErrors(),
+             QStringList({"纵断面数据文件在计算之后已被修改：请再按“计算”，然后生成计算书."}));
     QVERIFY(!QFile::exists(f.Path("r.pdf")));
   }
 
@@ -139,7 +140,7 @@ class ProfileReportTest : public QObject {
     const QString path = f.Path("no-such-folder/r.pdf");
     f.form->ProfileView1->SaveReportDialog1 = [&](QWidget*, const QString&, const QString&) { return path; };
     UseContextMenu(*f.form->ProfileView1, kSaveReportEntry);
-    QCOMPARE(f.TakeErrors(), QStringList({"Cannot write " + path + "."}));
+    QCOMPARE(f.TakeErrors(), QStringList({"计算书文件 " + path + " 无法写入."}));
   }
 };
 

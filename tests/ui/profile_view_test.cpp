@@ -31,7 +31,8 @@ class ProfileViewTest : public QObject {
     QVERIFY(f.form->ProfileView1->isVisible());
     QVERIFY(f.form->ProfileView1->geometry().top() >= TForm1::kClientHeight);
     QCOMPARE(f.form->ProfileView1->geometry(),
-             ProfileViewArea(QSize(900, 560), QSize(TForm1::kClientWidth, TForm1::kClientHeight)));
+             ProfileViewArea(QSize(900, 560), QSize(TForm1::kClientWidth, TForm1::kClientHeight), 182));
+    QCOMPARE(f.form->ProfileView1->geometry().left(), 182);  // right of the grid, under the controls
     QCOMPARE(f.form->Button2->geometry(), exitButton);
     f.form->resize(1200, TForm1::kClientHeight + 10);  // grown only sideways: the view goes to the right
     QVERIFY(f.form->ProfileView1->isVisible());

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPalette>
@@ -51,6 +52,42 @@ class StringGridExitTest : public QObject {
     connect(w.button, &QPushButton::clicked, [&] { events << "click"; });
     QTest::mouseClick(w.button, Qt::LeftButton);
     QCOMPARE(events, QStringList({"exit", "click"}));
+  }
+
+  // Ctrl+Tab and Ctrl+Shift+Tab pass the focus to the next and previous control, passing over what is
+  // disabled, and the exit runs as for a click; the current cell stays and no character is typed.
+  void ctrlTabPassesTheFocusToTheNextOrPreviousControl_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("siblingEnabled");
+    QTest::addColumn<QString>("reached");
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    QTest::newRow("Ctrl+Tab") << Qt::Key_Tab << ctrl << true << "sibling";
+    QTest::newRow("Ctrl+Tab past a disabled control") << Qt::Key_Tab << ctrl << false << "button";
+    QTest::newRow("Ctrl+Shift+Tab") << Qt::Key_Backtab << ctrlShift << true << "button";
+    QTest::newRow("Ctrl+Shift+Tab as Tab with Shift") << Qt::Key_Tab << ctrlShift << true << "button";
+  }
+  void ctrlTabPassesTheFocusToTheNextOrPreviousControl() {
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, siblingEnabled);
+    QFETCH(QString, reached);
+    GridTestWindow w;
+    w.button->setFocusPolicy(Qt::StrongFocus);
+    w.sibling->setEnabled(siblingEnabled);
+    w.Enter(2, 3, "12.5", 0, 4);
+    int exits = 0;
+    int typed = 0;
+    w.grid->SetExitHandler([&] { ++exits; });
+    w.grid->SetKeyPressHandler([&](char&) { ++typed; });
+    QTest::keyClick(w.Editor(), key, modifiers);
+    const QWidget* focused = QApplication::focusWidget();
+    QCOMPARE(focused == w.sibling ? "sibling" : focused == w.button ? "button" : "elsewhere", reached);
+    QCOMPARE(exits, 1);
+    QCOMPARE(typed, 0);
+    QCOMPARE(QPoint(w.grid->Col(), w.grid->Row()), QPoint(2, 3));
+    QCOMPARE(w.grid->Cell(2, 3), std::string("12.5"));
   }
 
   void doesNotRunForFocusMovesInsideTheGrid() {
