@@ -70,11 +70,12 @@ struct LineProblem {
   std::string message;
 };
 
-// A failure with the places it was met at; what() is the first problem's message.
+// A failure with the places it was met at; what() is the first problem's message, Kind() the kind
+// of that failure (a node file's "Too many nodes" stays kTooManyNodes).
 class LineFailure : public Failure {
  public:
-  explicit LineFailure(std::vector<LineProblem> problems)
-      : Failure(problems.empty() ? std::string() : problems.front().message),
+  explicit LineFailure(std::vector<LineProblem> problems, FailureKind kind = FailureKind::kAsGiven)
+      : Failure(kind, problems.empty() ? std::string() : problems.front().message),
         problems_(std::move(problems)) {}
   const std::vector<LineProblem>& problems() const { return problems_; }
 

@@ -13,6 +13,7 @@
 #include "core/file_errors.h"
 #include "core/node_file.h"
 #include "core/number_text.h"
+#include "core/table_text.h"
 #include "core/text_encoding.h"
 
 namespace quelvar {
@@ -98,6 +99,8 @@ class FileBytes {
   bool ended_ = false;
 };
 
+// The reader counts the lines it passes (CR LF, LF or CR ends one) at the line ends it meets anyway,
+// so that a failure can name the line it was met on; the text there is kept only when it fails.
 template <class Bytes>
 class NodeTextReader {
  public:
@@ -109,8 +112,16 @@ class NodeTextReader {
   }
 
   void SkipSeparators() {
-    while (!AtEnd() && bytes_.Peek() <= ' ') Skip();
+    for (;;) {
+      const int c = bytes_.Peek();
+      if (c > ' ' || c == kEndOfFile || c == kCtrlZ) return;
+      Skip();
+      if (c == '\n' || (c == '\r' && bytes_.Peek() != '\n')) ++line_;
+    }
   }
+
+  // The line the next byte is on.
+  int Line() const { return line_; }
 
   // A node was read: the count of bytes without one starts again.
   void NodeRead() { sinceNode_ = 0; }
@@ -122,6 +133,7 @@ class NodeTextReader {
     if (AtEnd()) {
       wellFormed = false;
       if (text) text->clear();
+      lastRun_ = {};
       return Extended();
     }
     std::string_view run;
@@ -139,14 +151,48 @@ class NodeTextReader {
       tooLong = bytes_.Peek() > ' ';
       while (bytes_.Peek() > ' ') Skip();
     }
+    lastRun_ = run;  // stays valid until the next read: the byte after the run is at hand
     if (text) text->assign(run);
     if (tooLong) {
+      Malformed(run, true);
       wellFormed = false;
       return Extended();
     }
     const TextValue number = TextToReal(run);
-    if (!number.wellFormed) wellFormed = false;
+    if (!number.wellFormed) {
+      Malformed(run, false);
+      wellFormed = false;
+    }
     return number.value;
+  }
+
+  // The number just read, stored; a number too large to store fails naming its line and text.
+  Real48 Stored(Extended value) const {
+    Real48 stored;
+    if (!Real48::Fitted(value, stored))
+      throw LineFailure({{line_, FileTextAsUtf8(lastRun_), kFloatingPointOverflow}});
+    return stored;
+  }
+
+  // The failure of a node with a malformed or missing number, `line` the line the node starts on:
+  // the first malformed run and its line, or the node's line alone when its elevation is missing.
+  LineFailure MalformedNode(int line) const {
+    if (malformedLine_ == 0) return LineFailure({{line, "", kInvalidNumericInput}});
+    return LineFailure({{malformedLine_, malformedText_, kInvalidNumericInput}});
+  }
+
+  // The node beyond the store's capacity, whose line starts here: the failure names it and its text.
+  LineFailure TooManyNodesHere() {
+    const int line = line_;
+    constexpr std::size_t kLongest = 80;
+    std::string text;
+    while (!AtEnd() && text.size() <= kLongest && bytes_.Peek() != '\r' && bytes_.Peek() != '\n') {
+      text += static_cast<char>(bytes_.Peek());
+      Skip();
+    }
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.pop_back();
+    const Failure failure = TooManyNodes();
+    return LineFailure({{line, Excerpt(FileTextAsUtf8(text)), failure.what()}}, failure.Kind());
   }
 
   // Up to and including the next CR or LF; a CR takes the LF right after it along.
@@ -154,9 +200,13 @@ class NodeTextReader {
     while (!AtEnd()) {
       const int c = bytes_.Peek();
       Skip();
-      if (c == '\n') return;
+      if (c == '\n') {
+        ++line_;
+        return;
+      }
       if (c == '\r') {
         if (bytes_.Peek() == '\n') Skip();
+        ++line_;
         return;
       }
     }
@@ -167,6 +217,13 @@ class NodeTextReader {
     bytes_.Skip();
     if (++sinceNode_ > kMaxBytesWithoutANode)
       throw Failure(FailureKind::kNoNodeWithin64MiB, kNoNodeWithin64MiB);
+  }
+
+  // Keeps the first malformed run of a node (the failure path only); `cut` for the start of a longer one.
+  void Malformed(std::string_view run, bool cut) {
+    if (malformedLine_ != 0) return;
+    malformedLine_ = line_;
+    malformedText_ = FileTextAsUtf8(run) + (cut ? "..." : "");
   }
 
   // The run of characters above code 32 from the next one on, taken where it lies when it ends within
@@ -190,8 +247,19 @@ class NodeTextReader {
 
   Bytes& bytes_;
   std::size_t sinceNode_ = 0;
+  int line_ = 1;
+  std::string_view lastRun_;
+  int malformedLine_ = 0;  // 0 until a run is malformed
+  std::string malformedText_;
   std::array<char, kMaxRun> run_;
 };
+
+// The step from the node before, stored; one too large to store fails naming the node's line.
+Real48 StoredStep(Extended step, int line) {
+  Real48 stored;
+  if (!Real48::Fitted(step, stored)) throw LineFailure({{line, "", kFloatingPointOverflow}});
+  return stored;
+}
 
 template <class Bytes>
 void ReadNodes(Bytes& bytes, ProfileStore& store, CellTable& rows, std::vector<NodeTexts>* texts) {
@@ -202,19 +270,24 @@ void ReadNodes(Bytes& bytes, ProfileStore& store, CellTable& rows, std::vector<N
   for (;;) {
     reader.SkipSeparators();  // a tail of blanks and line ends holds no node
     if (reader.AtEnd()) break;
-    if (count == kProfileCapacity) throw TooManyNodes();
+    if (count == kProfileCapacity) throw reader.TooManyNodesHere();
     const auto i = static_cast<std::size_t>(count);
+    const int line = reader.Line();
     bool wellFormed = true;
-    store.X[i] = Store(reader.ReadNumber(wellFormed, texts ? &node.distance : nullptr));
-    store.H[i] = Store(reader.ReadNumber(wellFormed, texts ? &node.elevation : nullptr));
+    store.X[i] = reader.Stored(reader.ReadNumber(wellFormed, texts ? &node.distance : nullptr));
+    store.H[i] = reader.Stored(reader.ReadNumber(wellFormed, texts ? &node.elevation : nullptr));
+    node.elevationLine = reader.Line();  // a run holds no line end: the line the elevation is on
     reader.SkipRestOfLine();
-    if (!wellFormed) throw Failure(kInvalidNumericInput);
-    if (i > 0) store.DX[i] = Store(store.X[i].ToExtended() - store.X[i - 1].ToExtended());
+    if (!wellFormed) throw reader.MalformedNode(line);
+    if (i > 0) store.DX[i] = StoredStep(store.X[i].ToExtended() - store.X[i - 1].ToExtended(), line);
     if (rows.KeepsTexts()) {  // the texts of stored values never fail, so skipping them changes nothing else
       rows.SetCell(1, count + 1, FormatFixed(store.X[i].ToExtended(), 8, 2));
       rows.SetCell(2, count + 1, FormatFixed(store.H[i].ToExtended(), 8, 3));
     }
-    if (texts) texts->push_back(node);
+    if (texts) {
+      node.line = line;
+      texts->push_back(node);
+    }
     ++count;
     reader.NodeRead();
   }

@@ -117,13 +117,14 @@ TEST_F(Summary, GivesAFailingFileItsMessageAndGoesOn) {
   const Outcome run = Calc({"--summary", "bad.txt", "missing.txt", "one.txt", "good.txt"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, kKmHeader +
-                         "bad.txt,,,,,,,,,,,,Invalid numeric input\r\n"
+                         "bad.txt,,,,,,,,,,,,\"line 2: Invalid numeric input: \"\"1,5\"\"\"\r\n"
                          "missing.txt,,,,,,,,,,,,File not found\r\n"
                          "one.txt,,,,,,,,,,,,A profile needs at least two nodes\r\n"
                          "good.txt,2,0.00,1.00,100.000,100.000,110.000, 1.000(km),10.0000(" +
                          kPerMille + "),10.0000,10.0000,,\r\n");
   EXPECT_EQ(run.err,
-            "bad.txt: Invalid numeric input\nmissing.txt: File not found\none.txt: A profile needs at least "
+            "bad.txt:2: Invalid numeric input: \"1,5\"\nmissing.txt: File not found\none.txt: A profile "
+            "needs at least "
             "two nodes\n");
 }
 
