@@ -209,6 +209,8 @@ inline std::string SheetNote(const std::string& file, const std::string& unit) {
 // The summary's warnings about a profile; a row list reads "row 3" or "rows 2-4, 7".
 inline constexpr const char* kRow = "row ";
 inline constexpr const char* kRows = "rows ";
+inline constexpr const char* kLine = "line ";
+inline constexpr const char* kLines = "lines ";
 inline constexpr const char* kDistancesNotIncreasing = "distances do not increase at ";
 inline constexpr const char* kFirstDistanceNotZero =
     "first distance is not 0 (the method measures from distance 0)";
@@ -218,6 +220,13 @@ inline constexpr const char* kDistancesShownOtherwise =
     "distances not shown exactly by the grid (2 decimals) at ";
 inline constexpr const char* kElevationsShownOtherwise =
     "elevations not shown exactly by the grid (3 decimals) at ";
+inline constexpr const char* kOneNumberLines = "one number alone on ";  // then "line 3" or "lines 3, 7"
+inline constexpr const char* kElevationFromNextLine = ": the elevation was taken from the next line";
+inline constexpr const char* kLooksLikeKilometres =
+    "distances look like km: in m the profile is under 50 m long and steeper than 500 \xE2\x80\xB0 (--unit "
+    "km?)";
+inline constexpr const char* kLooksLikeMetres =
+    "distances look like m: over 7000 km is longer than any river (--unit m?)";
 inline constexpr const char* kWarningSeparator = "; ";
 
 }  // namespace quelvar::calculator_texts

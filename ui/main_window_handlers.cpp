@@ -73,7 +73,7 @@ void TForm1::ShowLoadedProfile() { ProfileView1->SetProfile(PlotNodes(Profile), 
 
 // The rows come from the load's own check, which the calculator's summary words as its warning.
 void TForm1::NoteRoundedNumbers(const std::vector<NodeTexts>& fileTexts) {
-  for (const ProfileWarning& warning : CheckProfile(Profile, fileTexts, *jdxh)) {
+  for (const ProfileWarning& warning : CheckProfile(Profile, fileTexts, *jdxh, UnitIsMetres())) {
     const bool elevation = warning.check == ProfileCheck::kElevationsShownOtherwise;
     if ((warning.check != ProfileCheck::kDistancesShownOtherwise && !elevation) || warning.rows.empty())
       continue;

@@ -3,8 +3,9 @@
 // they seldom do (20 digits and more, exponents, signs, stray characters, odd line ends, too many
 // nodes), so a faster reader, conversion or computation that parts from the old one by one bit in
 // one digit shows here. The digests were recorded from the straightforward code these replaced,
-// before failures named their places: the places are taken out of the streams for the digests, and
-// checked against the places the corpus knows it put its faults at.
+// before failures named their places and before the unit check: the places and that warning are
+// taken out of the streams for the digests, and the places checked against those the corpus knows it
+// put its faults at.
 #include <cstdint>
 #include <random>
 #include <regex>
@@ -32,8 +33,12 @@ std::uint64_t Digest(const Outcome& run) {
 }
 
 // The run as it was before failures named their lines and texts: "p1.txt:3: MESSAGE: "TEXT"" on
-// standard error and "line 3: MESSAGE: ""TEXT""" in a summary's failure field lose both.
+// standard error and "line 3: MESSAGE: ""TEXT""" in a summary's failure field lose both, and the
+// summary's warnings the last one, that the distances look like the other unit (the corpus holds
+// numbers of 20 digits).
 Outcome WithoutPlaces(Outcome run) {
+  static const std::regex otherUnit("(; |(,))distances look like k?m: [^;,\r\n]*\\(--unit k?m\\?\\)");
+  run.out = std::regex_replace(run.out, otherUnit, "$2");
   static const std::regex placed("^([^:\n]+):[0-9]+: ([^\n]*?): \"[^\n]*\"$", std::regex::multiline);
   static const std::regex recorded("\"line [0-9]+: ([^\r\n]*?): \"\"[^\r\n]*\"\"\"\r$",
                                    std::regex::multiline);
