@@ -135,8 +135,10 @@ void TForm1::CreateComponents() {
       [this](std::uint16_t& key, Qt::KeyboardModifiers shift) { Guarded([&] { jdxhKeyDown(key, shift); }); });
   jdxh->SetKeyPressHandler([this](char& key) { Guarded([&] { jdxhKeyPress(key); }); });
   jdxh->SetExitHandler([this] { Guarded([this] { jdxhExit(); }); });
-  connect(ComboBox1, &QComboBox::currentTextChanged, this,
-          [this] { ProfileView1->SetDistanceInMetres(UnitIsMetres()); });
+  connect(ComboBox1, &QComboBox::currentTextChanged, this, [this] {
+    ProfileView1->SetDistanceInMetres(UnitIsMetres());
+    ShowWarnings();  // the unit check follows the unit
+  });
 
   // A file dropped anywhere on the window opens as if browsed to; the text boxes would otherwise
   // take the drop as text.

@@ -62,6 +62,12 @@ inline constexpr const char* kEqualAreas = "两侧面积相等";
 inline constexpr const char* kCaptionLength = "河长 ";
 inline constexpr const char* kCaptionSlope = "    比降 ";
 inline constexpr const char* kPictureDescription = "河槽纵断面";
+// The warnings of the loaded profile: under the caption at most kMostWarningLines lines, the last of
+// them saying how many more there are (%1) when they do not all fit; all of them in the slope box's
+// tooltip, under its heading.
+inline constexpr int kMostWarningLines = 3;
+inline constexpr const char* kMoreWarnings = "另有 %1 条，见“比降”框的提示";
+inline constexpr const char* kWarningsHeading = "数据检查（仅供参考，不影响计算）：";
 
 // The profile view's context menu and its export (%1 the file's path).
 inline constexpr const char* kSavePng = "保存为 PNG 图片…";
