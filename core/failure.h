@@ -24,6 +24,8 @@ enum class FailureKind {
   kRowWouldNotLoad,            // the saved file would fail to load at Row().row, with Cause()
   kOldContentsNotWrittenBack,  // a write in place failed (Cause()) and the old bytes are not back;
                                // Detail(): the copy that keeps them, or ""
+  kTableProblems,              // a table that cannot be a profile: a TableFailure (table_problem.h)
+  kTableTooLarge,
 };
 
 // The cell of a refused row, and why it would not read back as the same node.

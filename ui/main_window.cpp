@@ -72,6 +72,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
   resize(kClientWidth, kClientHeight);
   setMinimumSize(kClientWidth, kClientHeight);
   OpenDialog1 = ChooseNodeDataFile;
+  SaveNodeFileDialog1 = ChooseImportedNodeFile;
   btndlg = TBtnBottomDlg::btndlg;
   CloseUnsavedDlg = AskYesNo;
   CreateComponents();
@@ -196,7 +197,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::OpenDroppedFile(const QString& path) {
   if (Modified) Guarded([this] { jdxhExit(); });
   if (Modified) return;
-  Edit1->setText(path);
+  Guarded([&] { OpenChosenFile(path); });
 }
 
 void TForm1::FormCreate() {

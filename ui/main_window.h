@@ -67,6 +67,9 @@ class TForm1 : public QWidget {
   // chosen file's full name, or "" when cancelled. Tests put their own answer here, so no test blocks
   // on the dialog.
   std::function<QString(QWidget* parent, const QString& named)> OpenDialog1;
+  // Where the node file of a table chosen or dropped goes, given the suggested path (beside the
+  // table, with .txt): the chosen path, or "" when cancelled. Tests answer it here.
+  std::function<QString(QWidget* parent, const QString& suggested)> SaveNodeFileDialog1;
   // The program's own message dialog (TBtnBottomDlg::btndlg), for the questions before a save. Tests
   // answer it here.
   std::function<void(const QString& caption, const QString& text, std::int32_t& answer)> btndlg;
@@ -107,6 +110,12 @@ class TForm1 : public QWidget {
   void CreateComponents();
   void ShowLoadedProfile();
   void OpenDroppedFile(const QString& path);
+  // A file chosen or dropped: a table is imported, anything else goes into the file box.
+  void OpenChosenFile(const QString& path);
+  // Asks where the table's node file goes, writes it and loads it (main_window_import.cpp).
+  void ImportTable(const QString& table);
+  // Puts the path into the file box, which loads it; loads it again when the box names it already.
+  void LoadNamedFile(const QString& path);
   void ShowWarnings();
   void SetGridRowCount(int rows);
   void SetResultsCurrent(bool current);

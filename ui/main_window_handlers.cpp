@@ -12,6 +12,7 @@
 #include "report/report_texts.h"
 #include "ui/gb2312.h"
 #include "ui/main_window.h"
+#include "ui/node_file_dialog.h"
 #include "ui/profile_view.h"
 #include "ui/program_state.h"
 #include "ui/string_grid_widget.h"
@@ -124,7 +125,15 @@ void TForm1::SetResultsCurrent(bool current) {
 
 void TForm1::SpeedButton1Click() {
   const QString chosen = OpenDialog1(this, Edit1->text());
-  if (!chosen.isEmpty()) Edit1->setText(chosen);  // the same text again is no change: no reload
+  if (!chosen.isEmpty()) OpenChosenFile(chosen);
+}
+
+void TForm1::OpenChosenFile(const QString& path) {
+  if (IsTableFileName(path) && QFileInfo(path).isFile()) {
+    ImportTable(path);
+  } else {
+    Edit1->setText(path);  // the same text again is no change: no reload
+  }
 }
 
 void TForm1::Button1Click() {
