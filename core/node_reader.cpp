@@ -101,6 +101,12 @@ class FileBytes {
 
 // The reader counts the lines it passes (CR LF, LF or CR ends one) at the line ends it meets anyway,
 // so that a failure can name the line it was met on; the text there is kept only when it fails.
+// A value too large to store, at a line with its text. Out of line: the stores stay small enough to
+// be inlined into the loop.
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowOverflow(int line, std::string_view text) {
+  throw LineFailure({{line, FileTextAsUtf8(text), kFloatingPointOverflow}});
+}
+
 template <class Bytes>
 class NodeTextReader {
  public:
@@ -116,7 +122,7 @@ class NodeTextReader {
       const int c = bytes_.Peek();
       if (c > ' ' || c == kEndOfFile || c == kCtrlZ) return;
       Skip();
-      if (c == '\n' || (c == '\r' && bytes_.Peek() != '\n')) ++line_;
+      if (c < ' ' && (c == '\n' || (c == '\r' && bytes_.Peek() != '\n'))) ++line_;
     }
   }
 
@@ -126,15 +132,15 @@ class NodeTextReader {
   // A node was read: the count of bytes without one starts again.
   void NodeRead() { sinceNode_ = 0; }
 
-  // The next number, 0 at the end of the file; `wellFormed` is cleared for a malformed one and
-  // for a missing one (the file ends where a number should be). `text`, when given, gets the run.
-  Extended ReadNumber(bool& wellFormed, std::string* text) {
+  // The next number as stored, 0 at the end of the file; `wellFormed` is cleared for a malformed one
+  // and for a missing one (the file ends where a number should be). `text`, when given, gets the run.
+  // A number too large to store fails naming its line and text.
+  Real48 ReadNumber(bool& wellFormed, std::string* text) {
     SkipSeparators();
     if (AtEnd()) {
       wellFormed = false;
       if (text) text->clear();
-      lastRun_ = {};
-      return Extended();
+      return Real48();
     }
     std::string_view run;
     bool tooLong = false;  // longer than any number: malformed as a whole, never split
@@ -151,26 +157,20 @@ class NodeTextReader {
       tooLong = bytes_.Peek() > ' ';
       while (bytes_.Peek() > ' ') Skip();
     }
-    lastRun_ = run;  // stays valid until the next read: the byte after the run is at hand
     if (text) text->assign(run);
     if (tooLong) {
       Malformed(run, true);
       wellFormed = false;
-      return Extended();
+      return Real48();
     }
     const TextValue number = TextToReal(run);
     if (!number.wellFormed) {
       Malformed(run, false);
       wellFormed = false;
     }
-    return number.value;
-  }
-
-  // The number just read, stored; a number too large to store fails naming its line and text.
-  Real48 Stored(Extended value) const {
     Real48 stored;
-    if (!Real48::Fitted(value, stored))
-      throw LineFailure({{line_, FileTextAsUtf8(lastRun_), kFloatingPointOverflow}});
+    if (!Real48::Fitted(number.value, stored)) [[unlikely]]
+      ThrowOverflow(line_, run);
     return stored;
   }
 
@@ -248,16 +248,16 @@ class NodeTextReader {
   Bytes& bytes_;
   std::size_t sinceNode_ = 0;
   int line_ = 1;
-  std::string_view lastRun_;
   int malformedLine_ = 0;  // 0 until a run is malformed
   std::string malformedText_;
   std::array<char, kMaxRun> run_;
 };
 
 // The step from the node before, stored; one too large to store fails naming the node's line.
-Real48 StoredStep(Extended step, int line) {
+inline Real48 StoredStep(Extended step, int line) {
   Real48 stored;
-  if (!Real48::Fitted(step, stored)) throw LineFailure({{line, "", kFloatingPointOverflow}});
+  if (!Real48::Fitted(step, stored)) [[unlikely]]
+    ThrowOverflow(line, {});
   return stored;
 }
 
@@ -274,8 +274,8 @@ void ReadNodes(Bytes& bytes, ProfileStore& store, CellTable& rows, std::vector<N
     const auto i = static_cast<std::size_t>(count);
     const int line = reader.Line();
     bool wellFormed = true;
-    store.X[i] = reader.Stored(reader.ReadNumber(wellFormed, texts ? &node.distance : nullptr));
-    store.H[i] = reader.Stored(reader.ReadNumber(wellFormed, texts ? &node.elevation : nullptr));
+    store.X[i] = reader.ReadNumber(wellFormed, texts ? &node.distance : nullptr);
+    store.H[i] = reader.ReadNumber(wellFormed, texts ? &node.elevation : nullptr);
     node.elevationLine = reader.Line();  // a run holds no line end: the line the elevation is on
     reader.SkipRestOfLine();
     if (!wellFormed) throw reader.MalformedNode(line);
