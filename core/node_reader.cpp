@@ -42,8 +42,12 @@ class MemoryBytes {
 // Reads a file descriptor through a buffer; read errors are thrown with the file's message.
 class FileBytes {
  public:
-  // With `hash`, every byte read is hashed into it.
-  FileBytes(int fd, const std::string& name, std::uint64_t* hash) : fd_(fd), name_(name), hash_(hash) {}
+  // With `hash`, every byte read is hashed into it. `size` is the length of a regular file as it was
+  // seen before opening (-1 for a pipe or when unknown): a read that comes back short with exactly
+  // that much read in all has reached the end, so no further call is needed to be told so. Anything
+  // else (more bytes, fewer, a file replaced meanwhile) reads on until a read gives nothing.
+  FileBytes(int fd, const std::string& name, std::uint64_t* hash, off_t size)
+      : fd_(fd), name_(name), hash_(hash), left_(size) {}
   int Peek() {
     if (at_ == size_ && (ended_ || !Refill())) return kEndOfFile;
     return static_cast<unsigned char>(buffer_[at_]);
@@ -59,7 +63,7 @@ class FileBytes {
                 buffer_.begin() + static_cast<std::ptrdiff_t>(size_), buffer_.begin());
       size_ -= at_;
       at_ = 0;
-      while (size_ < length && Read(size_) > 0) {
+      while (size_ < length && !ended_ && Read(size_) > 0) {
       }
     }
     return std::string_view(buffer_.data() + at_, std::min(length, size_ - at_));
@@ -80,8 +84,11 @@ class FileBytes {
     if (got < 0) ThrowFileError(errno, name_);
     if (hash_)
       *hash_ = HashBytes(*hash_, std::string_view(buffer_.data() + from, static_cast<std::size_t>(got)));
+    const bool shortRead = static_cast<std::size_t>(got) < buffer_.size() - from;
     size_ = from + static_cast<std::size_t>(got);
-    ended_ = got == 0;  // the end is remembered: asking again would cost a call on every look
+    if (left_ >= 0) left_ = got <= left_ ? left_ - got : -1;  // longer than seen: read to the end
+    // The end is remembered: asking again would cost a call on every look.
+    ended_ = got == 0 || (left_ == 0 && shortRead);
     return static_cast<std::size_t>(got);
   }
   bool Refill() {
@@ -96,6 +103,7 @@ class FileBytes {
   std::array<char, 65536> buffer_;  // left uninitialised: read() fills what is used
   std::size_t at_ = 0;
   std::size_t size_ = 0;
+  off_t left_;  // of a regular file, what is still to come as it was seen; -1 when only a read can tell
   bool ended_ = false;
 };
 
@@ -340,18 +348,22 @@ void LoadNodeText(std::string_view content, ProfileStore& store, CellTable& rows
 
 void LoadNodeFile(const std::string& name, ProfileStore& store, CellTable& rows,
                   std::vector<NodeTexts>* texts, FileStamp* stamp) {
+  // Folders and devices are refused before they are opened: opening some devices does something.
   struct stat status {};
-  if (stat(name.c_str(), &status) == 0) RefuseWhatIsNoFile(status);
+  const bool seenBefore = stat(name.c_str(), &status) == 0;
+  if (seenBefore) RefuseWhatIsNoFile(status);
+  const off_t size = seenBefore && S_ISREG(status.st_mode) ? status.st_size : -1;
   const OpenFile file(name);
-  if (fstat(file.fd(), &status) == 0) RefuseWhatIsNoFile(status);  // it may have changed since
+  // A device put in the file's place since is still read no further than the limit without a node.
   FileStamp seen;
   seen.hash = kEmptyHash;
   clock_gettime(CLOCK_REALTIME, &seen.read);
-  FileBytes bytes(file.fd(), name, stamp ? &seen.hash : nullptr);
+  FileBytes bytes(file.fd(), name, stamp ? &seen.hash : nullptr, size);
   ReadText(bytes, store, rows, texts);
   if (!stamp) return;
   bytes.Drain();
   if (fstat(file.fd(), &status) != 0) ThrowFileError(errno, name);
+  RefuseWhatIsNoFile(status);
   seen.present = S_ISREG(status.st_mode);
   seen.device = status.st_dev;
   seen.inode = status.st_ino;

@@ -20,15 +20,15 @@ const std::string kPerMille = "\xE2\x80\xB0";
 double Plane(Point p) { return 100 + 0.004 * (p.x - 500000) + 0.003 * (p.y - 3998000); }
 
 // A line of 1800 m northwards at x: 3 m/km along it.
-test::LineSpec Northwards(double x, const std::string& name) {
+test::LineShape Northwards(double x, const std::string& name) {
   return {{{{x, 3998105}, {x, 3999905}}}, name};
 }
 
 class FromDem : public test::CalculatorTest {
  protected:
-  FromDem() { test::MakeDem("dem.tif", test::DemSpec{}, Plane); }
+  FromDem() { test::MakeDem("dem.tif", test::DemLayout{}, Plane); }
 
-  static Outcome FromLines(const std::vector<test::LineSpec>& lines, std::vector<std::string> args) {
+  static Outcome FromLines(const std::vector<test::LineShape>& lines, std::vector<std::string> args) {
     test::MakeLines("rivers.gpkg", lines, 32633, "GPKG");
     args.insert(args.begin(), {"--from-dem", "dem.tif", "--line", "rivers.gpkg"});
     return Calc(args);
@@ -36,7 +36,7 @@ class FromDem : public test::CalculatorTest {
 };
 
 TEST_F(FromDem, EveryLineOfALayerBecomesANodeFileAndItsResult) {
-  std::vector<test::LineSpec> lines;
+  std::vector<test::LineShape> lines;
   std::string expected;
   for (int i = 0; i < 50; ++i) {
     lines.push_back(Northwards(500105 + 30.0 * i, "river " + std::to_string(i)));
@@ -81,7 +81,7 @@ class Directions : public FromDem, public ::testing::WithParamInterface<Directio
 
 TEST_P(Directions, TheProfileStartsAtTheLowerEndUnlessKept) {
   const DirectionCase& c = GetParam();
-  test::LineSpec line = Northwards(500105, "");
+  test::LineShape line = Northwards(500105, "");
   if (c.downstream) std::reverse(line.parts[0].begin(), line.parts[0].end());
   const Outcome run = FromLines({line}, c.args);
   EXPECT_EQ(run.status, 0);
@@ -100,13 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName());
 
 TEST_F(FromDem, ALineThatFailsIsReportedAndTheOthersAreStillMade) {
-  std::vector<test::LineSpec> lines{
+  std::vector<test::LineShape> lines{
       {{{{500105, 3998105}, {500105, 3999005}}, {{500105, 3999005}, {500105, 3999905}}},
        "good"},  // two parts
       {{{{501900, 3999000}, {502300, 3999000}}}, "out"},
       {{{{500200, 3998200}, {500200, 3998400}}, {{500200, 3998500}, {500200, 3998900}}}, "apart"},
       Northwards(500205, "good")};
-  for (test::LineSpec& line : lines) line.multi = true;
+  for (test::LineShape& line : lines) line.multi = true;
   const Outcome run = FromLines(lines, {"--name", "name"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "good.txt\t 1.800(km)\t3.0000(" + kPerMille + ")\n");

@@ -11,7 +11,7 @@ namespace quelvar {
 namespace {
 
 using geo::Point;
-using test::DemSpec;
+using test::DemLayout;
 using test::EqualAreaSlope;
 using test::FailureOf;
 
@@ -23,7 +23,7 @@ double Plane(Point p) { return 100 + 0.004 * (p.x - kWest) + 0.003 * (p.y - kSou
 
 class PlaneProfile : public test::ProfileFixture {
  protected:
-  void SetUp() override { Make(DemSpec{}, Plane); }
+  void SetUp() override { Make(DemLayout{}, Plane); }
 };
 
 TEST_F(PlaneProfile, StraightLineGivesThePlanesGradientAlongIt) {
@@ -164,7 +164,7 @@ double ValleyProfile(Point p) { return FloorBetweenCentres(p.y) + 0.005 * std::a
 
 class ValleyProfileTest : public test::ProfileFixture {
  protected:
-  void SetUp() override { Make(DemSpec{}, Valley); }
+  void SetUp() override { Make(DemLayout{}, Valley); }
 };
 
 TEST_F(ValleyProfileTest, SamplesFollowTheExactProfileFromTheLowerEnd) {
@@ -199,9 +199,9 @@ double WithHoles(Point p) {
 class NoDataProfile : public test::ProfileFixture {
  protected:
   void SetUp() override {
-    DemSpec spec;
-    spec.noData = -9999;
-    Make(spec, WithHoles);
+    DemLayout layout;
+    layout.noData = -9999;
+    Make(layout, WithHoles);
   }
 };
 
@@ -214,7 +214,7 @@ TEST_F(NoDataProfile, NextToAHoleTheNearestCellIsTaken) {
     const double u = (node.at.x - kWest) / 10 - 0.5;
     const bool besideHole = std::floor(u) == kHoleCol || std::floor(u) + 1 == kHoleCol;
     besideHoles += besideHole ? 1 : 0;
-    const double expected = besideHole ? Plane(test::CellCentre(spec_, col, kHoleRow + 1)) : Plane(node.at);
+    const double expected = besideHole ? Plane(test::CellCentre(layout_, col, kHoleRow + 1)) : Plane(node.at);
     EXPECT_NEAR(node.elevation, expected, 1e-9) << node.distance;
   }
   EXPECT_EQ(besideHoles, 2);  // at x = 500595 and 500605

@@ -14,15 +14,15 @@ namespace {
 using geo::Elevation;
 using geo::Point;
 using geo::SampleStatus;
-using test::DemSpec;
+using test::DemLayout;
 using test::FailureOf;
 
 // 1 m cells from (0, 0) to (64, 64).
-DemSpec Small() {
-  DemSpec spec;
-  spec.width = spec.height = 64;
-  spec.geoTransform = {0, 1, 0, 64, 0, -1};
-  return spec;
+DemLayout Small() {
+  DemLayout layout;
+  layout.width = layout.height = 64;
+  layout.geoTransform = {0, 1, 0, 64, 0, -1};
+  return layout;
 }
 
 // x * y is bilinear: the interpolation between cell centres gives it exactly.
@@ -51,17 +51,17 @@ TEST_F(DemRasterTest, BeyondTheOuterCentresTheNearestCellIsTaken) {
 }
 
 TEST_F(DemRasterTest, NotANumberIsNoDataToo) {
-  DemSpec spec = Small();
-  spec.type = GDT_Float32;  // no nodata value set
-  Make(spec, [](Point p) { return p.x > 32 && p.x < 33 ? std::nan("") : 5.0; });
+  DemLayout layout = Small();
+  layout.type = GDT_Float32;  // no nodata value set
+  Make(layout, [](Point p) { return p.x > 32 && p.x < 33 ? std::nan("") : 5.0; });
   EXPECT_EQ(dem_->At({32.2, 10}).status, SampleStatus::kNoData);
   EXPECT_DOUBLE_EQ(dem_->At({31.8, 10}).value, 5.0);  // bilinear with a NaN neighbour: the nearest
 }
 
 TEST_F(DemRasterTest, ScaleAndOffsetOfTheBandApply) {
-  DemSpec spec = Small();
-  spec.type = GDT_Int16;
-  Make(spec, [](Point p) { return std::floor(p.x); });
+  DemLayout layout = Small();
+  layout.type = GDT_Int16;
+  Make(layout, [](Point p) { return std::floor(p.x); });
   dem_.reset();
   GDALDataset* dataset = GDALDataset::Open(path_.c_str(), GDAL_OF_RASTER | GDAL_OF_UPDATE);
   ASSERT_NE(dataset, nullptr);
@@ -85,12 +85,12 @@ class TileLayouts : public test::ProfileFixture, public ::testing::WithParamInte
 // Sampled all over, with a cache too small for the raster, the tiles come and go and every value
 // is still the one at its place.
 TEST_P(TileLayouts, ReadByTilesIntoABoundedCache) {
-  DemSpec spec;
-  spec.width = spec.height = 256;
-  spec.geoTransform = {0, 1, 0, 256, 0, -1};
-  spec.options = GetParam().options;
-  spec.type = GDT_Float32;
-  MakeDem(path_, spec, [](Point p) { return p.x + 1000 * p.y; });
+  DemLayout layout;
+  layout.width = layout.height = 256;
+  layout.geoTransform = {0, 1, 0, 256, 0, -1};
+  layout.options = GetParam().options;
+  layout.type = GDT_Float32;
+  MakeDem(path_, layout, [](Point p) { return p.x + 1000 * p.y; });
   geo::DemRaster dem(path_, GetParam().cacheBytes);
   EXPECT_EQ(dem.Cache().TileWidth(), GetParam().tileWidth);
   EXPECT_EQ(dem.Cache().TileHeight(), GetParam().tileHeight);
@@ -123,9 +123,9 @@ TEST(DemRasterOpen, RefusesWhatCannotBeSampledInMetres) {
   EXPECT_EQ(
       FailureOf([&] { geo::DemRaster(folder.Path("missing.tif")); }).rfind("not a raster GDAL can read: ", 0),
       0u);
-  DemSpec spec = Small();
-  spec.epsg = 0;
-  test::MakeDem(folder.Path("local.tif"), spec, Saddle);
+  DemLayout layout = Small();
+  layout.epsg = 0;
+  test::MakeDem(folder.Path("local.tif"), layout, Saddle);
   EXPECT_EQ(FailureOf([&] { geo::DemRaster(folder.Path("local.tif")); }),
             "the DEM has no coordinate system, so distances in metres cannot be measured on it");
 }

@@ -13,7 +13,7 @@ namespace quelvar {
 namespace {
 
 using geo::Point;
-using test::DemSpec;
+using test::DemLayout;
 
 // WGS 84, as EPSG:4326 names it.
 struct Wgs84 {
@@ -33,10 +33,10 @@ double Plane(Point p) { return 100 + 40 * (p.x - 13) + 30 * (p.y - 52); }
 class GeographicProfile : public test::ProfileFixture {
  protected:
   void SetUp() override {
-    DemSpec spec;
-    spec.geoTransform = {13.0, 0.001, 0, 52.2, 0, -0.001};
-    spec.epsg = 4326;
-    Make(spec, Plane);
+    DemLayout layout;
+    layout.geoTransform = {13.0, 0.001, 0, 52.2, 0, -0.001};
+    layout.epsg = 4326;
+    Make(layout, Plane);
   }
   const std::vector<Point> line_{{13.01, 52.01}, {13.15, 52.05}, {13.18, 52.19}};
   Wgs84 wgs84_;
@@ -77,9 +77,9 @@ TEST_F(GeographicProfile, DefaultStepIsTheShorterCellSideInMetres) {
 // the planar one there. Along the central meridian UTM keeps lengths at the scale 0.9996 exactly.
 TEST(ProfileAcrossCoordinateSystems, LineInLongitudeLatitudeOverAUtmDem) {
   const std::string demPath = "/vsimem/utm-equator.tif", linePath = "/vsimem/meridian.geojson";
-  DemSpec spec;
-  spec.geoTransform = {499000, 10, 0, 2000, 0, -10};  // on 15 E (UTM 33N's meridian), from the equator
-  test::MakeDem(demPath, spec, [](Point p) { return 10 + 0.002 * p.y; });
+  DemLayout layout;
+  layout.geoTransform = {499000, 10, 0, 2000, 0, -10};  // on 15 E (UTM 33N's meridian), from the equator
+  test::MakeDem(demPath, layout, [](Point p) { return 10 + 0.002 * p.y; });
   const Point south{15, 0.001}, north{15, 0.015};
   test::MakeLines(linePath, {{{{south, north}}, "meridian"}}, 4326);
 

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 class LineSelectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::vector<test::LineSpec> lines;
+    std::vector<test::LineShape> lines;
     for (int i = 0; i < 50; ++i) {
       const double x = 500000 + 10.0 * i;
       lines.push_back({{{{x, 3998100}, {x, 3999900}}}, "river-" + std::to_string(i)});

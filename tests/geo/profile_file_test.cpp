@@ -92,7 +92,7 @@ TEST(ProfileRows, InKilometresTheHundredthsAreTensOfMetres) {
 class WrittenPlaneProfile : public test::ProfileFixture {
  protected:
   void SetUp() override {
-    Make(test::DemSpec{}, [](Point p) { return 100 + 0.004 * (p.x - 500000) + 0.003 * (p.y - 3998000); });
+    Make(test::DemLayout{}, [](Point p) { return 100 + 0.004 * (p.x - 500000) + 0.003 * (p.y - 3998000); });
   }
   LengthAndSlope Computed(const geo::DemProfile& profile, const std::string& name) {
     const std::string path = folder_.Path(name);

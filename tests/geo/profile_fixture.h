@@ -23,10 +23,10 @@ class ProfileFixture : public ::testing::Test {
     VSIUnlink(path_.c_str());
   }
 
-  void Make(const DemSpec& spec, const std::function<double(geo::Point)>& z) {
-    spec_ = spec;
+  void Make(const DemLayout& layout, const std::function<double(geo::Point)>& z) {
+    layout_ = layout;
     dem_.reset();
-    MakeDem(path_, spec, z);
+    MakeDem(path_, layout, z);
     dem_ = std::make_unique<geo::DemRaster>(path_);
     measure_ = std::make_unique<geo::LineMeasure>(geo::LineMeasure::ForCrs(dem_->Crs()));
   }
@@ -37,7 +37,7 @@ class ProfileFixture : public ::testing::Test {
 
   std::string path_ =
       "/vsimem/" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".tif";
-  DemSpec spec_;
+  DemLayout layout_;
   std::unique_ptr<geo::DemRaster> dem_;
   std::unique_ptr<geo::LineMeasure> measure_;
 };

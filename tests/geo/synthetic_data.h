@@ -17,7 +17,7 @@
 // Synthetic DEMs and line layers, made with GDAL's own API for each test.
 namespace quelvar::test {
 
-struct DemSpec {
+struct DemLayout {
   int width = 200, height = 200;
   std::array<double, 6> geoTransform{500000, 10, 0, 4000000, 0, -10};  // 10 m cells, north up
   int epsg = 32633;                                                    // UTM 33N
@@ -28,8 +28,8 @@ struct DemSpec {
 };
 
 // The centre of cell (col, row) in the DEM's coordinates.
-inline geo::Point CellCentre(const DemSpec& spec, int col, int row) {
-  const auto& gt = spec.geoTransform;
+inline geo::Point CellCentre(const DemLayout& layout, int col, int row) {
+  const auto& gt = layout.geoTransform;
   const double c = col + 0.5, r = row + 0.5;
   return {gt[0] + c * gt[1] + r * gt[2], gt[3] + c * gt[4] + r * gt[5]};
 }
@@ -46,43 +46,44 @@ inline OGRSpatialReference Epsg(int code) {
 }
 
 // A DEM whose cells hold z at their centres; a NaN from z is written as the nodata value.
-inline void MakeDem(const std::string& path, const DemSpec& spec,
+inline void MakeDem(const std::string& path, const DemLayout& layout,
                     const std::function<double(geo::Point)>& z) {
   geo::UseGdal();
-  GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(spec.driver.c_str());
+  GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(layout.driver.c_str());
   Check(driver != nullptr, "driver");
   CPLStringList options;
-  for (const std::string& option : spec.options) options.AddString(option.c_str());
-  GDALDataset* dataset = driver->Create(path.c_str(), spec.width, spec.height, 1, spec.type, options.List());
+  for (const std::string& option : layout.options) options.AddString(option.c_str());
+  GDALDataset* dataset =
+      driver->Create(path.c_str(), layout.width, layout.height, 1, layout.type, options.List());
   Check(dataset != nullptr, "Create");
-  std::array<double, 6> gt = spec.geoTransform;
+  std::array<double, 6> gt = layout.geoTransform;
   dataset->SetGeoTransform(gt.data());
-  if (spec.epsg != 0) {
-    const OGRSpatialReference crs = Epsg(spec.epsg);
+  if (layout.epsg != 0) {
+    const OGRSpatialReference crs = Epsg(layout.epsg);
     dataset->SetSpatialRef(&crs);
   }
   GDALRasterBand* band = dataset->GetRasterBand(1);
-  if (spec.noData) band->SetNoDataValue(*spec.noData);
-  std::vector<double> row(static_cast<std::size_t>(spec.width));
-  for (int r = 0; r < spec.height; ++r) {
-    for (int c = 0; c < spec.width; ++c) {
-      const double value = z(CellCentre(spec, c, r));
-      row[static_cast<std::size_t>(c)] = std::isnan(value) && spec.noData ? *spec.noData : value;
+  if (layout.noData) band->SetNoDataValue(*layout.noData);
+  std::vector<double> row(static_cast<std::size_t>(layout.width));
+  for (int r = 0; r < layout.height; ++r) {
+    for (int c = 0; c < layout.width; ++c) {
+      const double value = z(CellCentre(layout, c, r));
+      row[static_cast<std::size_t>(c)] = std::isnan(value) && layout.noData ? *layout.noData : value;
     }
-    Check(band->RasterIO(GF_Write, 0, r, spec.width, 1, row.data(), spec.width, 1, GDT_Float64, 0, 0,
+    Check(band->RasterIO(GF_Write, 0, r, layout.width, 1, row.data(), layout.width, 1, GDT_Float64, 0, 0,
                          nullptr) == CE_None,
           "RasterIO");
   }
   GDALClose(dataset);
 }
 
-struct LineSpec {
+struct LineShape {
   std::vector<std::vector<geo::Point>> parts;
   std::string name;
   bool multi = false;  // a MultiLineString even with one part
 };
 
-inline std::unique_ptr<OGRGeometry> Geometry(const LineSpec& line) {
+inline std::unique_ptr<OGRGeometry> Geometry(const LineShape& line) {
   const auto lineString = [](const std::vector<geo::Point>& points) {
     auto part = std::make_unique<OGRLineString>();
     for (const geo::Point& p : points) part->addPoint(p.x, p.y);
@@ -95,7 +96,7 @@ inline std::unique_ptr<OGRGeometry> Geometry(const LineSpec& line) {
 }
 
 // A layer of lines with a text field "name"; epsg 0 leaves the layer without a coordinate system.
-inline void MakeLines(const std::string& path, const std::vector<LineSpec>& lines, int epsg = 32633,
+inline void MakeLines(const std::string& path, const std::vector<LineShape>& lines, int epsg = 32633,
                       const std::string& driverName = "GeoJSON", const std::string& layerName = "rivers") {
   geo::UseGdal();
   GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(driverName.c_str());
@@ -111,7 +112,7 @@ inline void MakeLines(const std::string& path, const std::vector<LineSpec>& line
   OGRFieldDefn field("name", OFTString);
   if (layer->GetLayerDefn()->GetFieldIndex("name") < 0)
     Check(layer->CreateField(&field) == OGRERR_NONE, "CreateField");
-  for (const LineSpec& line : lines) {
+  for (const LineShape& line : lines) {
     OGRFeature feature(layer->GetLayerDefn());
     if (!line.name.empty()) feature.SetField("name", line.name.c_str());
     feature.SetGeometryDirectly(Geometry(line).release());
