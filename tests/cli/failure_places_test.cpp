@@ -8,6 +8,8 @@
 namespace quelvar {
 namespace {
 
+using namespace std::string_literals;  // the UTF-16 texts hold NUL bytes
+
 struct PlaceCase {
   const char* name;
   std::string content;
@@ -65,12 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"bytes_of_no_text_escaped", "0 100\n1 \x80\xFF\n",
                   ":2: Invalid numeric input: \"\\x80\\xFF\""},
         PlaceCase{"utf16_counts_its_lines",
-                  std::string("\xFF\xFE"
-                              "0\0 \0001\0\r\0\n\0x\0 \0002\0",
-                              20),
+                  "\xFF\xFE"
+                  "0\0 \0001\0\r\0\n\0x\0 \0002\0"s,
                   ":2: Invalid numeric input: \"x\""},
         // Failures of the file as a whole.
-        PlaceCase{"utf16_without_a_mark", std::string("0\0 \0001\0\r\0\n\0", 10),
+        PlaceCase{"utf16_without_a_mark", "0\0 \0001\0\r\0\n\0"s,
                   ": Not a node file as it stands: UTF-16 text without a byte-order mark (save it as ANSI or "
                   "UTF-8 text)"}),
     test::CaseName());
