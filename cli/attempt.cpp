@@ -3,37 +3,22 @@
 #include <exception>
 #include <optional>
 #include <sstream>
+#include <string_view>
+
+#include "cli/calculator_texts.h"
+#include "core/table_text.h"
 
 namespace quelvar {
 namespace {
 
-// A file's text in a message: control characters as \t, \r, \n or \xHH, so that a file's bytes
-// cannot move the cursor or recolour the terminal.
-std::string Printable(const std::string& text) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string printable;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '\t') {
-      printable += "\\t";
-    } else if (c == '\r') {
-      printable += "\\r";
-    } else if (c == '\n') {
-      printable += "\\n";
-    } else if (byte < 0x20 || byte == 0x7F) {
-      printable += std::string("\\x") + kDigits[byte >> 4] + kDigits[byte & 15];
-    } else {
-      printable += c;
-    }
-  }
-  return printable;
-}
+namespace texts = calculator_texts;
 
-std::string Placed(const std::string& name, const LineProblem& problem) {
-  std::string placed = name;
-  if (problem.line > 0) placed += ":" + std::to_string(problem.line);
-  placed += ": " + problem.message;
-  if (!problem.text.empty()) placed += ": \"" + Printable(problem.text) + "\"";
+// A place without the file's name: "3: MESSAGE: "TEXT"", "MESSAGE" for the file as a whole.
+std::string Place(const LineProblem& problem, const char* linePrefix) {
+  std::string placed;
+  if (problem.line > 0) placed += linePrefix + std::to_string(problem.line) + ": ";
+  placed += problem.message;
+  if (!problem.text.empty()) placed += ": \"" + PrintableText(problem.text) + "\"";
   return placed;
 }
 
@@ -73,11 +58,21 @@ bool Emit(const std::string& name, const Outcome& outcome, const ModeSteps& mode
     out << outcome.output;
     return true;
   }
-  if (mode.failure) mode.failure(name, *outcome.failure, out);
+  if (mode.failure) mode.failure(name, FailureRecord(outcome), out);
   out.flush();
   if (outcome.places.empty()) err << name << ": " << *outcome.failure << '\n';
-  for (const LineProblem& problem : outcome.places) err << Placed(name, problem) << '\n';
+  for (const LineProblem& problem : outcome.places) {
+    err << name << (problem.line > 0 ? ":" : ": ") << Place(problem, "") << '\n';
+  }
   return false;
+}
+
+std::string FailureRecord(const Outcome& outcome) {
+  if (outcome.places.empty()) return outcome.failure.value_or("");
+  std::string record;
+  for (const LineProblem& problem : outcome.places)
+    record += (record.empty() ? "" : texts::kPlaceSeparator) + Place(problem, texts::kLinePrefix);
+  return record;
 }
 
 }  // namespace quelvar

@@ -25,9 +25,14 @@ Outcome Attempt(const std::function<void(std::ostream&)>& step);
 
 // Writes what `name` gave, in its place in the output. A failure goes to `err` as "NAME: MESSAGE", or
 // one "NAME:LINE: MESSAGE: "TEXT"" for each place it names (no LINE for the file as a whole, no TEXT
-// where there is none), after the output before it has been flushed (so the two keep their order on
-// one terminal), and into the output as the mode records it. Returns whether it succeeded.
+// where there is none; control characters escaped), after the output before it has been flushed (so
+// the two keep their order on one terminal), and into the output as the mode records it (with
+// FailureRecord). Returns whether it succeeded.
 bool Emit(const std::string& name, const Outcome& outcome, const ModeSteps& mode, std::ostream& out,
           std::ostream& err);
+
+// A failure as a record beside the file's name gives it (the summary's failure field, a report's
+// entry): the message, or each place as "line LINE: MESSAGE: "TEXT"" joined by "; ".
+std::string FailureRecord(const Outcome& outcome);
 
 }  // namespace quelvar

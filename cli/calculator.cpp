@@ -93,7 +93,7 @@ int RunFiles(const Options& options, std::ostream& out, std::ostream& err) {
         if (Emit(items.Name(i), outcome, mode, out, err)) return;
         allSucceeded = false;
         if (mode.document && !items.ListingFailure(i))
-          parts.push_back(mode.document->failedPart(items.Name(i), *outcome.failure));
+          parts.push_back(mode.document->failedPart(items.Name(i), FailureRecord(outcome)));
       });
   if (mode.document) {
     const Outcome written = Attempt([&](std::ostream&) { mode.document->write(options, parts); });

@@ -27,7 +27,9 @@ inline constexpr const char* kUsage =
     "  FILE<TAB>LENGTH<TAB>SLOPE    the channel length and the area-weighted mean slope, exactly as\n"
     "                               the window shows them, e.g. \" 3.200(km)\" and \"1.1902(\xE2\x80\xB0)\"\n"
     "  with --nodes, one line per node: ROW<TAB>DISTANCE<TAB>ELEVATION as the window's grid shows them.\n"
-    "A file that fails is reported on standard error as FILE: MESSAGE; the others are still processed.\n"
+    "A file that fails is reported on standard error as FILE: MESSAGE, or as FILE:LINE: MESSAGE: \"TEXT\"\n"
+    "where a line of it is at fault (\"bad.txt:3: Invalid numeric input: \"12,5\"\"); the others are still\n"
+    "processed.\n"
     "\n"
     "--sheet FILE prints the computation of one file for checking by hand, as tab-separated values:\n"
     "a '#' line saying what the values are, a row naming the columns, then node 0 and one row per\n"
@@ -41,10 +43,12 @@ inline constexpr const char* kUsage =
     "end-to-end slope (H last - H first)/L and the 10-85 slope (elevations interpolated at 10 % and\n"
     "85 % of L, over 0.75 L; empty when the distances do not increase or start beyond 0.1 L), both\n"
     "in per mille with 4 decimals, warnings joined by \"; \" (distances that do not increase, a first\n"
-    "distance other than 0, a start at the highest point, numbers the grid does not show exactly),\n"
-    "and the failure message of a file that fails (its other fields empty). Distances and elevations\n"
-    "are shown as the grid shows them (2 and 3 decimals), without leading blanks. A FOLDER stands for\n"
-    "the regular files directly in it (links followed, sub-folders not searched), sorted by name.\n"
+    "distance other than 0, a start at the highest point, numbers the grid does not show exactly, lines\n"
+    "holding one number, distances that look like the other unit), and the failure message of a file\n"
+    "that fails (its other fields empty; \"line 3: MESSAGE: \"TEXT\"\" where a line is at fault).\n"
+    "Distances and elevations are shown as the grid shows them (2 and 3 decimals), without leading\n"
+    "blanks. A FOLDER stands for the regular files directly in it (links followed, sub-folders not\n"
+    "searched), sorted by name.\n"
     "\n"
     "--import writes each TABLE (a spreadsheet's CSV, a GIS or survey export: UTF-8 with or without a\n"
     "byte-order mark, UTF-16 with one, or GB18030) as a node file, beside it as STEM.txt unless --out\n"
@@ -113,6 +117,10 @@ inline constexpr const char* kUsage =
     "--nodes, --sheet, --summary, --report and --import exclude each other.\n"
     "\n"
     "Exit status: 0 when every file succeeded, 1 when any failed, 2 for bad arguments.\n";
+
+// A failure's places in a record (the summary's failure field): "line 3: Invalid numeric input: "12,5"".
+inline constexpr const char* kLinePrefix = "line ";
+inline constexpr const char* kPlaceSeparator = "; ";
 
 // Argument problems, printed as "quelvar-calc: PROBLEM", an empty line and the usage.
 inline constexpr const char* kModesExcludeEachOther =
@@ -205,6 +213,8 @@ inline std::string SheetNote(const std::string& file, const std::string& unit) {
 // The summary's warnings about a profile; a row list reads "row 3" or "rows 2-4, 7".
 inline constexpr const char* kRow = "row ";
 inline constexpr const char* kRows = "rows ";
+inline constexpr const char* kLine = "line ";
+inline constexpr const char* kLines = "lines ";
 inline constexpr const char* kDistancesNotIncreasing = "distances do not increase at ";
 inline constexpr const char* kFirstDistanceNotZero =
     "first distance is not 0 (the method measures from distance 0)";
@@ -214,6 +224,13 @@ inline constexpr const char* kDistancesShownOtherwise =
     "distances not shown exactly by the grid (2 decimals) at ";
 inline constexpr const char* kElevationsShownOtherwise =
     "elevations not shown exactly by the grid (3 decimals) at ";
+inline constexpr const char* kOneNumberLines = "one number alone on ";  // then "line 3" or "lines 3, 7"
+inline constexpr const char* kElevationFromNextLine = ": the elevation was taken from the next line";
+inline constexpr const char* kLooksLikeKilometres =
+    "distances look like km: in m the profile is under 50 m long and steeper than 500 \xE2\x80\xB0 (--unit "
+    "km?)";
+inline constexpr const char* kLooksLikeMetres =
+    "distances look like m: over 7000 km is longer than any river (--unit m?)";
 inline constexpr const char* kWarningSeparator = "; ";
 
 }  // namespace quelvar::calculator_texts

@@ -7,9 +7,10 @@ namespace {
 
 namespace texts = calculator_texts;
 
-// Grid rows as "row 3" or "rows 2-4, 7".
-std::string RowList(const std::vector<int>& rows) {
-  std::string text = rows.size() == 1 ? texts::kRow : texts::kRows;
+// Grid rows as "row 3" or "rows 2-4, 7" (or the file's lines, with "line" and "lines").
+std::string RowList(const std::vector<int>& rows, const char* one = texts::kRow,
+                    const char* many = texts::kRows) {
+  std::string text = rows.size() == 1 ? one : many;
   for (std::size_t i = 0; i < rows.size();) {
     std::size_t j = i;
     while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1) ++j;
@@ -33,6 +34,13 @@ std::string WarningText(const ProfileWarning& warning) {
       return texts::kDistancesShownOtherwise + RowList(warning.rows);
     case ProfileCheck::kElevationsShownOtherwise:
       return texts::kElevationsShownOtherwise + RowList(warning.rows);
+    case ProfileCheck::kOneNumberLines:
+      return texts::kOneNumberLines + RowList(warning.rows, texts::kLine, texts::kLines) +
+             texts::kElevationFromNextLine;
+    case ProfileCheck::kLooksLikeKilometres:
+      return texts::kLooksLikeKilometres;
+    case ProfileCheck::kLooksLikeMetres:
+      return texts::kLooksLikeMetres;
   }
   return {};
 }

@@ -78,7 +78,7 @@ std::vector<std::string> RecordFields(const std::string& file, bool metres) {
           ResultToUtf8(result.slope),
           SlopeText(EndToEndSlope(store, metres)),
           tenEightyFive ? SlopeText(*tenEightyFive) : "",
-          Joined(WarningTexts(CheckProfile(store, texts, rows))),
+          Joined(WarningTexts(CheckProfile(store, texts, rows, metres))),
           ""};
 }
 

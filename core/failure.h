@@ -24,6 +24,8 @@ enum class FailureKind {
   kRowWouldNotLoad,            // the saved file would fail to load at Row().row, with Cause()
   kOldContentsNotWrittenBack,  // a write in place failed (Cause()) and the old bytes are not back;
                                // Detail(): the copy that keeps them, or ""
+  kTableProblems,              // a table that cannot be a profile: a TableFailure (table_problem.h)
+  kTableTooLarge,
 };
 
 // The cell of a refused row, and why it would not read back as the same node.
@@ -70,11 +72,12 @@ struct LineProblem {
   std::string message;
 };
 
-// A failure with the places it was met at; what() is the first problem's message.
+// A failure with the places it was met at; what() is the first problem's message, Kind() the kind
+// of that failure (a node file's "Too many nodes" stays kTooManyNodes).
 class LineFailure : public Failure {
  public:
-  explicit LineFailure(std::vector<LineProblem> problems)
-      : Failure(problems.empty() ? std::string() : problems.front().message),
+  explicit LineFailure(std::vector<LineProblem> problems, FailureKind kind = FailureKind::kAsGiven)
+      : Failure(kind, problems.empty() ? std::string() : problems.front().message),
         problems_(std::move(problems)) {}
   const std::vector<LineProblem>& problems() const { return problems_; }
 

@@ -13,15 +13,22 @@ namespace quelvar {
 // The node data file: one node per line, distance then elevation, GB2312 text.
 // `name` is a path in the system's own encoding; cell texts are GB2312.
 
-// The two number texts of a node as the file spells them ("1.5e2", "100.0015"), before conversion.
+// The two number texts of a node as the file spells them ("1.5e2", "100.0015"), before conversion,
+// and the file's lines they stand on (from 1; lines end with CR LF, LF or CR). The elevation stands on
+// a later line when the distance's line holds one number: the reader then takes the next line's first.
 struct NodeTexts {
   std::string distance;
   std::string elevation;
+  int line = 0;
+  int elevationLine = 0;
 };
 
 // Reads the file into X, H, DX and NodeCount of the store and into the texts of rows 1 to n
 // (column 1 the distance as FormatFixed(X, 8, 2), column 2 the elevation as FormatFixed(H, 8, 3)).
 // On a failure the nodes read before it stay in the store and the rows; NodeCount keeps its value.
+// A failure met at a place in the file ("Invalid numeric input", "Floating point overflow", "Too many
+// nodes") is a LineFailure naming the line the offending text starts on and that text (UTF-8, as far
+// as the file's text decodes); what() is the message alone.
 // With `texts`, it is also given the file's own number texts of nodes 0 to n - 1; with `stamp`, what
 // a save needs to tell whether the file changed since (all of the file is read then); the load is
 // the same either way.

@@ -13,6 +13,7 @@
 #include "core/file_errors.h"
 #include "core/node_file.h"
 #include "core/number_text.h"
+#include "core/table_text.h"
 #include "core/text_encoding.h"
 
 namespace quelvar {
@@ -106,6 +107,14 @@ class FileBytes {
   bool ended_ = false;
 };
 
+// The reader counts the lines it passes (CR LF, LF or CR ends one) at the line ends it meets anyway,
+// so that a failure can name the line it was met on; the text there is kept only when it fails.
+// A value too large to store, at a line with its text. Out of line: the stores stay small enough to
+// be inlined into the loop.
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowOverflow(int line, std::string_view text) {
+  throw LineFailure({{line, FileTextAsUtf8(text), kFloatingPointOverflow}});
+}
+
 template <class Bytes>
 class NodeTextReader {
  public:
@@ -117,20 +126,29 @@ class NodeTextReader {
   }
 
   void SkipSeparators() {
-    while (!AtEnd() && bytes_.Peek() <= ' ') Skip();
+    for (;;) {
+      const int c = bytes_.Peek();
+      if (c > ' ' || c == kEndOfFile || c == kCtrlZ) return;
+      Skip();
+      if (c < ' ' && (c == '\n' || (c == '\r' && bytes_.Peek() != '\n'))) ++line_;
+    }
   }
+
+  // The line the next byte is on.
+  int Line() const { return line_; }
 
   // A node was read: the count of bytes without one starts again.
   void NodeRead() { sinceNode_ = 0; }
 
-  // The next number, 0 at the end of the file; `wellFormed` is cleared for a malformed one and
-  // for a missing one (the file ends where a number should be). `text`, when given, gets the run.
-  Extended ReadNumber(bool& wellFormed, std::string* text) {
+  // The next number as stored, 0 at the end of the file; `wellFormed` is cleared for a malformed one
+  // and for a missing one (the file ends where a number should be). `text`, when given, gets the run.
+  // A number too large to store fails naming its line and text.
+  Real48 ReadNumber(bool& wellFormed, std::string* text) {
     SkipSeparators();
     if (AtEnd()) {
       wellFormed = false;
       if (text) text->clear();
-      return Extended();
+      return Real48();
     }
     std::string_view run;
     bool tooLong = false;  // longer than any number: malformed as a whole, never split
@@ -149,12 +167,40 @@ class NodeTextReader {
     }
     if (text) text->assign(run);
     if (tooLong) {
+      Malformed(run, true);
       wellFormed = false;
-      return Extended();
+      return Real48();
     }
     const TextValue number = TextToReal(run);
-    if (!number.wellFormed) wellFormed = false;
-    return number.value;
+    if (!number.wellFormed) {
+      Malformed(run, false);
+      wellFormed = false;
+    }
+    Real48 stored;
+    if (!Real48::Fitted(number.value, stored)) [[unlikely]]
+      ThrowOverflow(line_, run);
+    return stored;
+  }
+
+  // The failure of a node with a malformed or missing number, `line` the line the node starts on:
+  // the first malformed run and its line, or the node's line alone when its elevation is missing.
+  LineFailure MalformedNode(int line) const {
+    if (malformedLine_ == 0) return LineFailure({{line, "", kInvalidNumericInput}});
+    return LineFailure({{malformedLine_, malformedText_, kInvalidNumericInput}});
+  }
+
+  // The node beyond the store's capacity, whose line starts here: the failure names it and its text.
+  LineFailure TooManyNodesHere() {
+    const int line = line_;
+    constexpr std::size_t kLongest = 80;
+    std::string text;
+    while (!AtEnd() && text.size() <= kLongest && bytes_.Peek() != '\r' && bytes_.Peek() != '\n') {
+      text += static_cast<char>(bytes_.Peek());
+      Skip();
+    }
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.pop_back();
+    const Failure failure = TooManyNodes();
+    return LineFailure({{line, Excerpt(FileTextAsUtf8(text)), failure.what()}}, failure.Kind());
   }
 
   // Up to and including the next CR or LF; a CR takes the LF right after it along.
@@ -162,9 +208,13 @@ class NodeTextReader {
     while (!AtEnd()) {
       const int c = bytes_.Peek();
       Skip();
-      if (c == '\n') return;
+      if (c == '\n') {
+        ++line_;
+        return;
+      }
       if (c == '\r') {
         if (bytes_.Peek() == '\n') Skip();
+        ++line_;
         return;
       }
     }
@@ -175,6 +225,13 @@ class NodeTextReader {
     bytes_.Skip();
     if (++sinceNode_ > kMaxBytesWithoutANode)
       throw Failure(FailureKind::kNoNodeWithin64MiB, kNoNodeWithin64MiB);
+  }
+
+  // Keeps the first malformed run of a node (the failure path only); `cut` for the start of a longer one.
+  void Malformed(std::string_view run, bool cut) {
+    if (malformedLine_ != 0) return;
+    malformedLine_ = line_;
+    malformedText_ = FileTextAsUtf8(run) + (cut ? "..." : "");
   }
 
   // The run of characters above code 32 from the next one on, taken where it lies when it ends within
@@ -198,8 +255,19 @@ class NodeTextReader {
 
   Bytes& bytes_;
   std::size_t sinceNode_ = 0;
+  int line_ = 1;
+  int malformedLine_ = 0;  // 0 until a run is malformed
+  std::string malformedText_;
   std::array<char, kMaxRun> run_;
 };
+
+// The step from the node before, stored; one too large to store fails naming the node's line.
+inline Real48 StoredStep(Extended step, int line) {
+  Real48 stored;
+  if (!Real48::Fitted(step, stored)) [[unlikely]]
+    ThrowOverflow(line, {});
+  return stored;
+}
 
 template <class Bytes>
 void ReadNodes(Bytes& bytes, ProfileStore& store, CellTable& rows, std::vector<NodeTexts>* texts) {
@@ -210,19 +278,24 @@ void ReadNodes(Bytes& bytes, ProfileStore& store, CellTable& rows, std::vector<N
   for (;;) {
     reader.SkipSeparators();  // a tail of blanks and line ends holds no node
     if (reader.AtEnd()) break;
-    if (count == kProfileCapacity) throw TooManyNodes();
+    if (count == kProfileCapacity) throw reader.TooManyNodesHere();
     const auto i = static_cast<std::size_t>(count);
+    const int line = reader.Line();
     bool wellFormed = true;
-    store.X[i] = Store(reader.ReadNumber(wellFormed, texts ? &node.distance : nullptr));
-    store.H[i] = Store(reader.ReadNumber(wellFormed, texts ? &node.elevation : nullptr));
+    store.X[i] = reader.ReadNumber(wellFormed, texts ? &node.distance : nullptr);
+    store.H[i] = reader.ReadNumber(wellFormed, texts ? &node.elevation : nullptr);
+    node.elevationLine = reader.Line();  // a run holds no line end: the line the elevation is on
     reader.SkipRestOfLine();
-    if (!wellFormed) throw Failure(kInvalidNumericInput);
-    if (i > 0) store.DX[i] = Store(store.X[i].ToExtended() - store.X[i - 1].ToExtended());
+    if (!wellFormed) throw reader.MalformedNode(line);
+    if (i > 0) store.DX[i] = StoredStep(store.X[i].ToExtended() - store.X[i - 1].ToExtended(), line);
     if (rows.KeepsTexts()) {  // the texts of stored values never fail, so skipping them changes nothing else
       rows.SetCell(1, count + 1, FormatFixed(store.X[i].ToExtended(), 8, 2));
       rows.SetCell(2, count + 1, FormatFixed(store.H[i].ToExtended(), 8, 3));
     }
-    if (texts) texts->push_back(node);
+    if (texts) {
+      node.line = line;
+      texts->push_back(node);
+    }
     ++count;
     reader.NodeRead();
   }

@@ -1,5 +1,7 @@
 #include "core/profile_checks.h"
 
+#include <optional>
+
 #include "core/decimal_value.h"
 
 namespace quelvar {
@@ -16,10 +18,35 @@ std::vector<int> RowsShownOtherwise(const std::vector<NodeTexts>& texts, std::st
   return found;
 }
 
+// The lines whose node's elevation stands on a later line than its distance.
+std::vector<int> OneNumberLines(const std::vector<NodeTexts>& texts) {
+  std::vector<int> lines;
+  for (const NodeTexts& node : texts) {
+    if (node.elevationLine > node.line) lines.push_back(node.line);
+  }
+  return lines;
+}
+
+// Whether the distances are probably in the other unit (profile_checks.h gives the bounds and why).
+std::optional<ProfileCheck> OtherUnit(const ProfileStore& store, bool metres) {
+  const int n = store.NodeCount;
+  if (n < 2) return std::nullopt;
+  const Extended length = ValueAt(store.X, n - 1);
+  if (!metres) {
+    if (length > Extended::FromInt(kLongestKilometres)) return ProfileCheck::kLooksLikeMetres;
+    return std::nullopt;
+  }
+  const Extended rise = ValueAt(store.H, n - 1) - ValueAt(store.H, 0);
+  const Extended twiceRise = (rise < Extended() ? -rise : rise) * Extended::FromInt(2);
+  if (length > Extended() && length < Extended::FromInt(kShortestMetres) && twiceRise > length)
+    return ProfileCheck::kLooksLikeKilometres;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<ProfileWarning> CheckProfile(const ProfileStore& store, const std::vector<NodeTexts>& texts,
-                                         const CellTable& rows) {
+                                         const CellTable& rows, bool metres) {
   std::vector<ProfileWarning> warnings;
   const int n = store.NodeCount;
 
@@ -45,6 +72,9 @@ std::vector<ProfileWarning> CheckProfile(const ProfileStore& store, const std::v
   if (!elevations.empty()) {
     warnings.push_back({ProfileCheck::kElevationsShownOtherwise, std::move(elevations)});
   }
+  std::vector<int> oneNumber = OneNumberLines(texts);
+  if (!oneNumber.empty()) warnings.push_back({ProfileCheck::kOneNumberLines, std::move(oneNumber)});
+  if (const std::optional<ProfileCheck> unit = OtherUnit(store, metres)) warnings.push_back({*unit, {}});
   return warnings;
 }
 

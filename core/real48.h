@@ -18,20 +18,28 @@ class Real48 {
   // zero). A magnitude below 2^-128 becomes 0 silently; 2^127 or more, an infinity or a NaN
   // throws "Floating point overflow".
   static Real48 FromExtended(Extended value) {
+    Real48 stored;
+    if (!Fitted(value, stored)) Overflow();
+    return stored;
+  }
+  // The same store, false where it would throw: for a caller that says where the value came from.
+  static bool Fitted(Extended value, Real48& stored) {
     const Extended80 bits = value.Bits();
-    if (IsNonFinite(bits)) Overflow();
-    if (BiasedExponent(bits) == 0) return Real48();  // zero or subnormal: far below 2^-128
+    if (IsNonFinite(bits)) return false;
+    stored = Real48();
+    if (BiasedExponent(bits) == 0) return true;  // zero or subnormal: far below 2^-128
     int exponent = BiasedExponent(bits) - kExtendedBias;
-    if (exponent < -128) return Real48();
+    if (exponent < -128) return true;
     std::uint64_t kept = bits.significand >> kDroppedBits;
     if ((bits.significand >> (kDroppedBits - 1)) & 1) ++kept;  // first dropped bit: ties away
     if (kept >> (kFractionBits + 1)) {                         // carried into a new leading bit
       kept >>= 1;
       ++exponent;
     }
-    if (exponent >= 127) Overflow();
+    if (exponent >= 127) return false;
     const std::uint64_t sign = SignBit(bits) ? kSignBit : 0;
-    return Real48(sign | ((kept & kFractionMask) << 8) | static_cast<std::uint64_t>(exponent + kRealBias));
+    stored = Real48(sign | ((kept & kFractionMask) << 8) | static_cast<std::uint64_t>(exponent + kRealBias));
+    return true;
   }
   static constexpr Real48 FromBytes(std::array<std::uint8_t, 6> bytes) {
     std::uint64_t bits = 0;

@@ -192,7 +192,7 @@ std::string TableBytes(const std::string& name) {
     if (got < 0) ThrowFileError(errno, name);
     if (got == 0) return bytes;
     bytes.append(buffer.data(), static_cast<std::size_t>(got));
-    if (bytes.size() > kLargestTable) throw Failure(kTableTooLarge);
+    if (bytes.size() > kLargestTable) throw Failure(FailureKind::kTableTooLarge, kTableTooLarge);
   }
 }
 

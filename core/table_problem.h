@@ -34,11 +34,22 @@ struct TableProblem {
   std::string message;  // English (core/failure.h)
 };
 
-// The problems as one failure that names their lines.
-inline LineFailure TableFailure(const std::vector<TableProblem>& problems) {
-  std::vector<LineProblem> lines;
-  for (const TableProblem& problem : problems) lines.push_back({problem.line, problem.text, problem.message});
-  return LineFailure(std::move(lines));
-}
+// The problems as one failure that names their lines; each program words them from their kinds (the
+// calculator prints the English messages, the window words them in Chinese).
+class TableFailure : public LineFailure {
+ public:
+  explicit TableFailure(std::vector<TableProblem> problems)
+      : LineFailure(Lines(problems), FailureKind::kTableProblems), tableProblems_(std::move(problems)) {}
+  const std::vector<TableProblem>& TableProblems() const { return tableProblems_; }
+
+ private:
+  static std::vector<LineProblem> Lines(const std::vector<TableProblem>& problems) {
+    std::vector<LineProblem> lines;
+    for (const TableProblem& problem : problems)
+      lines.push_back({problem.line, problem.text, problem.message});
+    return lines;
+  }
+  std::vector<TableProblem> tableProblems_;
+};
 
 }  // namespace quelvar

@@ -28,42 +28,6 @@ const char* NameOf(TableEncoding encoding) {
   return "UTF-8";
 }
 
-// The length of the longest prefix of `bytes` that is well-formed UTF-8 (no overlong forms, no
-// surrogates, nothing above U+10FFFF).
-std::size_t ValidUtf8Prefix(std::string_view bytes) {
-  std::size_t i = 0;
-  const std::size_t n = bytes.size();
-  while (i < n) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    if (b < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
-    if (b >= 0xC2 && b <= 0xDF) {
-      length = 2;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      length = 3;
-      if (b == 0xE0) low = 0xA0;
-      if (b == 0xED) high = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      length = 4;
-      if (b == 0xF0) low = 0x90;
-      if (b == 0xF4) high = 0x8F;
-    } else {
-      return i;
-    }
-    if (n - i < length) return i;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto c = static_cast<unsigned char>(bytes[i + k]);
-      if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF)) return i;
-    }
-    i += length;
-  }
-  return n;
-}
-
 // Converts `in` from `encoding` to UTF-8 into `out`; returns where the first bytes it cannot convert
 // start, or the end when it converts all.
 std::size_t ConvertToUtf8(const char* encoding, std::string_view in, std::string& out) {
@@ -134,6 +98,81 @@ DecodedTable DecodeTableText(std::string_view bytes) {
   decoded.encoding = bom ? TableEncoding::kUtf8WithBom : TableEncoding::kUtf8;
   decoded.text.assign(bytes.substr(0, valid));
   return valid == bytes.size() ? decoded : NotText(std::move(decoded), bytes.substr(valid));
+}
+
+std::size_t ValidUtf8Prefix(std::string_view bytes) {
+  std::size_t i = 0;
+  const std::size_t n = bytes.size();
+  while (i < n) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
+    if (b >= 0xC2 && b <= 0xDF) {
+      length = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      length = 3;
+      if (b == 0xE0) low = 0xA0;
+      if (b == 0xED) high = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      length = 4;
+      if (b == 0xF0) low = 0x90;
+      if (b == 0xF4) high = 0x8F;
+    } else {
+      return i;
+    }
+    if (n - i < length) return i;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto c = static_cast<unsigned char>(bytes[i + k]);
+      if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF)) return i;
+    }
+    i += length;
+  }
+  return n;
+}
+
+std::string FileTextAsUtf8(std::string_view bytes) {
+  if (ValidUtf8Prefix(bytes) == bytes.size()) return std::string(bytes);
+  std::string text;
+  if (ConvertToUtf8("GB18030", bytes, text) == bytes.size()) return text;
+  return std::string(bytes);
+}
+
+std::string PrintableText(std::string_view text) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  const auto hex = [](unsigned char byte) {
+    return std::string("\\x") + kDigits[byte >> 4] + kDigits[byte & 15];
+  };
+  std::string printable;
+  while (!text.empty()) {
+    const std::string_view valid = text.substr(0, ValidUtf8Prefix(text));
+    for (std::size_t i = 0; i < valid.size(); ++i) {
+      const char c = valid[i];
+      const auto byte = static_cast<unsigned char>(c);
+      if (c == '\t') {
+        printable += "\\t";
+      } else if (c == '\r') {
+        printable += "\\r";
+      } else if (c == '\n') {
+        printable += "\\n";
+      } else if (byte < 0x20 || byte == 0x7F) {
+        printable += hex(byte);
+      } else if (byte == 0xC2 && i + 1 < valid.size() && static_cast<unsigned char>(valid[i + 1]) < 0xA0) {
+        printable += hex(byte) + hex(static_cast<unsigned char>(valid[++i]));  // U+0080 to U+009F
+      } else {
+        printable += c;
+      }
+    }
+    text.remove_prefix(valid.size());
+    if (!text.empty()) {
+      printable += hex(static_cast<unsigned char>(text.front()));
+      text.remove_prefix(1);
+    }
+  }
+  return printable;
 }
 
 std::vector<TableRecord> SplitRecords(std::string_view text) {

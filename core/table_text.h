@@ -52,6 +52,19 @@ SeparatorMarks MarksOutsideQuotes(std::string_view record);
 //   "1.5, \"101,75\"" by kComma -> {"1.5", "101,75"}    "1.5;" by kSemicolon -> {"1.5", ""}
 std::vector<std::string> SplitFields(std::string_view record, Separator separator);
 
+// The length of the longest prefix of `bytes` that is well-formed UTF-8 (no overlong forms, no
+// surrogates, nothing above U+10FFFF).
+std::size_t ValidUtf8Prefix(std::string_view bytes);
+
+// A file's bytes as UTF-8, for a message: as they are when they are UTF-8, else as GB18030 (which
+// holds GB2312, the node file's code page) when that decodes all of them, else as they are.
+std::string FileTextAsUtf8(std::string_view bytes);
+
+// A file's text in a message: control characters (C0, DEL and C1) as \t, \r, \n or \xHH, and bytes
+// that are no UTF-8 as \xHH, so that a file's bytes can neither move a terminal's cursor nor break a
+// message's lines.
+std::string PrintableText(std::string_view text);
+
 // A text cut to about 80 bytes at a character boundary, "..." marking a cut: for problems.
 std::string Excerpt(std::string_view text);
 

@@ -159,6 +159,12 @@ inline std::string ProfileWarningText(const ProfileWarning& warning) {
       return RowList(warning.rows) + "的起点距小数位多于表中显示的两位（保存时将被舍入）";
     case ProfileCheck::kElevationsShownOtherwise:
       return RowList(warning.rows) + "的高程小数位多于表中显示的三位（保存时将被舍入）";
+    case ProfileCheck::kOneNumberLines:  // the file's lines
+      return RowList(warning.rows) + "只有一个数，其高程取自下一行";
+    case ProfileCheck::kLooksLikeKilometres:
+      return "起点距像是以公里计的：按米计，河长不到 50 米，比降却超过 500‰（起点距的单位应为公里？）";
+    case ProfileCheck::kLooksLikeMetres:
+      return "起点距像是以米计的：按公里计，河长超过 7000 公里，比任何河流都长（起点距的单位应为米？）";
   }
   return {};
 }

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QStringList>
 
 #include "core/failure.h"
+#include "core/table_problem.h"
+#include "core/table_text.h"
 #include "ui/gb2312.h"
 #include "ui/window_texts.h"
 
@@ -25,6 +28,63 @@ QString RowRefused(const RowFacts& facts) {
   return Text(texts::kRowRefused)
       .arg(QString::number(facts.row), Text(kParts[static_cast<int>(facts.part)]),
            Text(kProblems[static_cast<int>(facts.problem)]));
+}
+
+// A table's problem, with its line and its text where it has them.
+QString TableProblemText(const TableProblem& problem) {
+  const QString what = Text(problem.value == TableValue::kH ? texts::kRowElevation : texts::kRowDistance);
+  QString text;
+  switch (problem.kind) {
+    case TableProblemKind::kNotText:
+      text = Text(texts::kTableNotText);
+      break;
+    case TableProblemKind::kUnclosedQuote:
+      text = Text(texts::kTableUnclosedQuote);
+      break;
+    case TableProblemKind::kOneNumber:
+      text = Text(texts::kTableOneNumber);
+      break;
+    case TableProblemKind::kMissingNumber:
+      text = Text(texts::kTableMissingNumber).arg(what);
+      break;
+    case TableProblemKind::kNoNumber:
+      text = Text(texts::kTableNoNumber).arg(what);
+      break;
+    case TableProblemKind::kBeyondStore:
+      text = Text(texts::kTableBeyondStore).arg(what);
+      break;
+    case TableProblemKind::kBeyondCapacity:
+      text = Text(texts::kTooManyNodes);
+      break;
+    case TableProblemKind::kEmpty:
+      text = Text(texts::kTableEmpty);
+      break;
+    case TableProblemKind::kColumnsNotChosen:
+      text = Text(texts::kTableColumnsNotChosen);
+      break;
+    case TableProblemKind::kNoSuchColumn:
+      text = Text(texts::kTableNoSuchColumn);
+      break;
+    case TableProblemKind::kShownOtherwise:
+      text = Text(texts::kTableShownOtherwise).arg(what);
+      break;
+  }
+  if (problem.line > 0) text = Text(texts::kTableProblemAt).arg(QString::number(problem.line), text);
+  if (!problem.text.empty())
+    text = Text(texts::kTableProblemText).arg(text, QString::fromStdString(PrintableText(problem.text)));
+  return text;
+}
+
+QString TableProblemsText(const std::vector<TableProblem>& problems) {
+  QStringList lines;
+  for (const TableProblem& problem : problems) {
+    if (lines.size() == texts::kMostTableProblemsShown) {
+      lines << Text(texts::kTableProblemsInAll).arg(problems.size());
+      break;
+    }
+    lines << TableProblemText(problem);
+  }
+  return lines.join('\n');
 }
 
 // The failure's message, worded for the window (GB2312 texts already, for those the platform gives).
@@ -55,6 +115,12 @@ QString Worded(const Failure& failure) {
         return Text(texts::kOldContentsNotWrittenBack).arg(Worded(*failure.Cause()));
       return Text(texts::kOldContentsKeptIn)
           .arg(Worded(*failure.Cause()), QString::fromLocal8Bit(failure.Detail().c_str()));
+    case FailureKind::kTableProblems:
+      if (const auto* table = dynamic_cast<const TableFailure*>(&failure))
+        return TableProblemsText(table->TableProblems());
+      break;
+    case FailureKind::kTableTooLarge:
+      return Text(texts::kTableTooLarge);
   }
   return FromGb2312(failure.what());
 }

@@ -72,6 +72,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
   resize(kClientWidth, kClientHeight);
   setMinimumSize(kClientWidth, kClientHeight);
   OpenDialog1 = ChooseNodeDataFile;
+  SaveNodeFileDialog1 = ChooseImportedNodeFile;
   btndlg = TBtnBottomDlg::btndlg;
   CloseUnsavedDlg = AskYesNo;
   CreateComponents();
@@ -135,8 +136,10 @@ void TForm1::CreateComponents() {
       [this](std::uint16_t& key, Qt::KeyboardModifiers shift) { Guarded([&] { jdxhKeyDown(key, shift); }); });
   jdxh->SetKeyPressHandler([this](char& key) { Guarded([&] { jdxhKeyPress(key); }); });
   jdxh->SetExitHandler([this] { Guarded([this] { jdxhExit(); }); });
-  connect(ComboBox1, &QComboBox::currentTextChanged, this,
-          [this] { ProfileView1->SetDistanceInMetres(UnitIsMetres()); });
+  connect(ComboBox1, &QComboBox::currentTextChanged, this, [this] {
+    ProfileView1->SetDistanceInMetres(UnitIsMetres());
+    ShowWarnings();  // the unit check follows the unit
+  });
 
   // A file dropped anywhere on the window opens as if browsed to; the text boxes would otherwise
   // take the drop as text.
@@ -194,7 +197,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::OpenDroppedFile(const QString& path) {
   if (Modified) Guarded([this] { jdxhExit(); });
   if (Modified) return;
-  Edit1->setText(path);
+  Guarded([&] { OpenChosenFile(path); });
 }
 
 void TForm1::FormCreate() {

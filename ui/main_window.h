@@ -2,7 +2,9 @@
 
 #include <QPalette>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -11,6 +13,7 @@
 
 #include "core/file_stamp.h"
 #include "core/node_file.h"
+#include "core/profile_checks.h"
 #include "ui/dialog_message_presenter.h"
 
 class QCloseEvent;
@@ -64,6 +67,9 @@ class TForm1 : public QWidget {
   // chosen file's full name, or "" when cancelled. Tests put their own answer here, so no test blocks
   // on the dialog.
   std::function<QString(QWidget* parent, const QString& named)> OpenDialog1;
+  // Where the node file of a table chosen or dropped goes, given the suggested path (beside the
+  // table, with .txt): the chosen path, or "" when cancelled. Tests answer it here.
+  std::function<QString(QWidget* parent, const QString& suggested)> SaveNodeFileDialog1;
   // The program's own message dialog (TBtnBottomDlg::btndlg), for the questions before a save. Tests
   // answer it here.
   std::function<void(const QString& caption, const QString& text, std::int32_t& answer)> btndlg;
@@ -90,6 +96,9 @@ class TForm1 : public QWidget {
   // Whether the result boxes show the result of the profile now loaded: from a calculation until the
   // next load. Otherwise their texts stay, greyed.
   bool ResultsCurrent() const { return resultsCurrent_; }
+  // The loaded profile's warnings for the unit now chosen, as the window words them: under the profile
+  // view's caption and in the slope box's tooltip. None blocks anything; the next load replaces them.
+  QStringList Warnings() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -101,6 +110,13 @@ class TForm1 : public QWidget {
   void CreateComponents();
   void ShowLoadedProfile();
   void OpenDroppedFile(const QString& path);
+  // A file chosen or dropped: a table is imported, anything else goes into the file box.
+  void OpenChosenFile(const QString& path);
+  // Asks where the table's node file goes, writes it and loads it (main_window_import.cpp).
+  void ImportTable(const QString& table);
+  // Puts the path into the file box, which loads it; loads it again when the box names it already.
+  void LoadNamedFile(const QString& path);
+  void ShowWarnings();
   void SetGridRowCount(int rows);
   void SetResultsCurrent(bool current);
   void NoteRoundedNumbers(const std::vector<NodeTexts>& fileTexts);
@@ -126,6 +142,7 @@ class TForm1 : public QWidget {
 
   DialogMessagePresenter presenter_;
   bool loadFailed_ = false;
+  std::array<std::vector<ProfileWarning>, 2> warnings_;  // of the last load, in km [0] and in m [1]
   std::optional<RoundedNumber> rounded_;
   bool resultsCurrent_ = true;
   QPalette resultPalette_;  // the result boxes' own, for current results

@@ -9,11 +9,14 @@
 #include "core/length_and_slope.h"
 #include "core/node_file.h"
 #include "core/profile_checks.h"
+#include "report/report_texts.h"
 #include "ui/gb2312.h"
 #include "ui/main_window.h"
+#include "ui/node_file_dialog.h"
 #include "ui/profile_view.h"
 #include "ui/program_state.h"
 #include "ui/string_grid_widget.h"
+#include "ui/window_texts.h"
 
 namespace quelvar {
 namespace {
@@ -43,6 +46,7 @@ void TForm1::SetGridRowCount(int rows) { jdxh->SetRowCount(std::max(rows, 2)); }
 void TForm1::Edit1Change() {
   loadFailed_ = false;
   rounded_.reset();
+  warnings_ = {};
   SetResultsCurrent(false);  // they belong to the profile shown before
   jdxh->setEnabled(true);
   for (int r = 1; r <= NodeCount + 1; ++r) {
@@ -50,12 +54,15 @@ void TForm1::Edit1Change() {
     jdxh->SetCell(2, r, "");
   }
   ProfileView1->ClearProfile();  // the drawing follows the grid: only a loaded profile shows
+  ShowWarnings();                // none until the file has loaded
   loaded_ = FileStamp();
   if (QFileInfo(Edit1->text()).isFile()) {
     loadFailed_ = true;
     std::vector<NodeTexts> fileTexts;
     LoadNodeFile(FileName(), Profile, *jdxh, &fileTexts, &loaded_);
     loadFailed_ = false;
+    for (const bool metres : {false, true})
+      warnings_[metres] = CheckProfile(Profile, fileTexts, *jdxh, metres);
     NoteRoundedNumbers(fileTexts);
     ShowLoadedProfile();
     Modified = false;  // the grid shows the file as it is on disk
@@ -69,11 +76,30 @@ void TForm1::Edit1Change() {
   if (FileNamePart(Edit1->text()).isEmpty()) jdxh->setEnabled(false);
 }
 
-void TForm1::ShowLoadedProfile() { ProfileView1->SetProfile(PlotNodes(Profile), Edit1->text()); }
+void TForm1::ShowLoadedProfile() {
+  ProfileView1->SetProfile(PlotNodes(Profile), Edit1->text());
+  ShowWarnings();
+}
+
+QStringList TForm1::Warnings() const {
+  QStringList texts;
+  for (const ProfileWarning& warning : warnings_[UnitIsMetres()])
+    texts << QString::fromStdString(report_texts::ProfileWarningText(warning));
+  return texts;
+}
+
+// The warnings follow the load and the unit box; the tooltip of a profile without them is empty.
+void TForm1::ShowWarnings() {
+  const QStringList warnings = Warnings();
+  ProfileView1->SetWarnings(warnings);
+  Edit3->setToolTip(warnings.isEmpty()
+                        ? QString()
+                        : QString::fromUtf8(texts::kWarningsHeading) + '\n' + warnings.join('\n'));
+}
 
 // The rows come from the load's own check, which the calculator's summary words as its warning.
 void TForm1::NoteRoundedNumbers(const std::vector<NodeTexts>& fileTexts) {
-  for (const ProfileWarning& warning : CheckProfile(Profile, fileTexts, *jdxh)) {
+  for (const ProfileWarning& warning : warnings_[0]) {
     const bool elevation = warning.check == ProfileCheck::kElevationsShownOtherwise;
     if ((warning.check != ProfileCheck::kDistancesShownOtherwise && !elevation) || warning.rows.empty())
       continue;
@@ -99,7 +125,15 @@ void TForm1::SetResultsCurrent(bool current) {
 
 void TForm1::SpeedButton1Click() {
   const QString chosen = OpenDialog1(this, Edit1->text());
-  if (!chosen.isEmpty()) Edit1->setText(chosen);  // the same text again is no change: no reload
+  if (!chosen.isEmpty()) OpenChosenFile(chosen);
+}
+
+void TForm1::OpenChosenFile(const QString& path) {
+  if (IsTableFileName(path) && QFileInfo(path).isFile()) {
+    ImportTable(path);
+  } else {
+    Edit1->setText(path);  // the same text again is no change: no reload
+  }
 }
 
 void TForm1::Button1Click() {

@@ -23,6 +23,7 @@ struct FileFilter {
 const std::vector<FileFilter>& Filters() {
   static const std::vector<FileFilter> filters = {
       {texts::kNodeFilesFilter, {QStringLiteral("*.txt"), QStringLiteral("*.dat")}, true, false},
+      {texts::kTableFilesFilter, {QStringLiteral("*.csv"), QStringLiteral("*.tsv")}, false, false},
       {texts::kAllFilesFilter, {QStringLiteral("*")}, false, true},
   };
   return filters;
@@ -77,6 +78,8 @@ QString HomeFolder() {
 
 bool IsNodeDataFileName(const QString& name) { return Lists(Filters().front(), name); }
 
+bool IsTableFileName(const QString& name) { return Lists(Filters()[1], QFileInfo(name).fileName()); }
+
 QString BrowseStartFolder(const QString& named) {
   if (named.isEmpty()) return HomeFolder();
   const QFileInfo file(named);
@@ -108,6 +111,33 @@ std::unique_ptr<QFileDialog> NodeFileDialog(QWidget* parent, const QString& name
 
 QString ChooseNodeDataFile(QWidget* parent, const QString& named) {
   const std::unique_ptr<QFileDialog> dialog = NodeFileDialog(parent, named);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+  return QDir::toNativeSeparators(dialog->selectedFiles().first());
+}
+
+QString SuggestedNodeFile(const QString& table) {
+  const QFileInfo file(table);
+  return QDir::toNativeSeparators(file.dir().filePath(file.completeBaseName() + QStringLiteral(".txt")));
+}
+
+std::unique_ptr<QFileDialog> ImportedNodeFileDialog(QWidget* parent, const QString& suggested) {
+  const QFileInfo file(suggested);
+  auto dialog =
+      std::make_unique<QFileDialog>(parent, QString::fromUtf8(texts::kImportTitle), file.absolutePath());
+  dialog->setOption(QFileDialog::DontUseNativeDialog);  // the same dialog as the browse button's
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setDefaultSuffix(QStringLiteral("txt"));
+  const auto filter = [](const FileFilter& f) {
+    return QString::fromUtf8(f.name) + QStringLiteral(" (") + f.patterns.join(' ') + ')';
+  };
+  dialog->setNameFilters({filter(Filters().front()), filter(Filters().back())});
+  dialog->selectFile(file.fileName());
+  return dialog;
+}
+
+QString ChooseImportedNodeFile(QWidget* parent, const QString& suggested) {
+  const std::unique_ptr<QFileDialog> dialog = ImportedNodeFileDialog(parent, suggested);
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
   return QDir::toNativeSeparators(dialog->selectedFiles().first());
 }

@@ -27,7 +27,7 @@ bool WritePng(const ProfileView& view, const QString& path) {
   image.setDevicePixelRatio(kPngScale);
   image.fill(Qt::white);
   QPainter painter(&image);
-  view.Render(painter, view.rect());
+  view.Render(painter, view.rect(), false);
   painter.end();
   return image.save(path, "PNG");
 }
@@ -41,7 +41,7 @@ bool WriteSvg(const ProfileView& view, const QString& path) {
   svg.setDescription(QString::fromUtf8(texts::kPictureDescription));
   QPainter painter;
   if (!painter.begin(&svg)) return false;
-  view.Render(painter, view.rect());
+  view.Render(painter, view.rect(), false);
   return painter.end();
 }
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "ui/design_font.h"
+#include "ui/window_texts.h"
 
 namespace quelvar {
 namespace {
@@ -53,7 +54,10 @@ void ProfileView::SetProfile(std::vector<PlotPoint> nodes, const QString& file) 
   Rebuild();
 }
 
-void ProfileView::ClearProfile() { SetProfile({}); }
+void ProfileView::ClearProfile() {
+  warnings_.clear();
+  SetProfile({});
+}
 
 void ProfileView::SetResult(const QString& length, const QString& slope, double slopePerMille, bool metres,
                             std::string file) {
@@ -67,6 +71,18 @@ void ProfileView::SetDistanceInMetres(bool metres) {
   update();
 }
 
+void ProfileView::SetWarnings(const QStringList& warnings) {
+  warnings_ = warnings;
+  update();
+}
+
+QStringList ProfileView::WarningLines() const {
+  if (warnings_.size() <= texts::kMostWarningLines) return warnings_;
+  QStringList lines = warnings_.mid(0, texts::kMostWarningLines - 1);
+  lines << QString::fromUtf8(texts::kMoreWarnings).arg(warnings_.size() - lines.size());
+  return lines;
+}
+
 void ProfileView::Rebuild() {
   plot_ = MakeProfilePlot(nodes_, result_ ? std::optional<double>(result_->slopePerMille) : std::nullopt,
                           result_ && result_->metres);
@@ -78,12 +94,13 @@ void ProfileView::paintEvent(QPaintEvent*) {
   Render(painter, rect());
 }
 
-void ProfileView::Render(QPainter& painter, const QRect& area) const {
+void ProfileView::Render(QPainter& painter, const QRect& area, bool withWarnings) const {
   ProfileStyle style;
   style.font = font();
   ProfileLabels labels;
   labels.distanceInMetres = metres_;
   if (result_) labels.result = result_->texts;
+  if (withWarnings) labels.warnings = WarningLines();
   PaintProfile(painter, area, plot_, labels, style);
 }
 

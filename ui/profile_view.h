@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -39,6 +40,12 @@ class ProfileView : public QWidget {
   void SetResult(const QString& length, const QString& slope, double slopePerMille, bool metres,
                  std::string file = {});
   void SetDistanceInMetres(bool metres);  // the distance axis follows the unit box
+  // The loaded profile's warnings, in the window's words: the first lines of them under the caption.
+  void SetWarnings(const QStringList& warnings);
+  const QStringList& Warnings() const { return warnings_; }
+  // The lines under the caption: all warnings when they fit in texts::kMostWarningLines, else the
+  // first of them and a line saying how many more there are.
+  QStringList WarningLines() const;
 
   const ProfilePlot& Plot() const { return plot_; }
   bool HasResult() const { return result_.has_value(); }
@@ -49,8 +56,9 @@ class ProfileView : public QWidget {
   const std::string& ResultFile() const { return resultFile_; }
   bool CanReport() const { return result_ && !resultFile_.empty(); }
 
-  // Draws the view into any rectangle of any paint device.
-  void Render(QPainter& painter, const QRect& area) const;
+  // Draws the view into any rectangle of any paint device; an exported picture leaves out the
+  // warnings, which are about the file rather than the profile.
+  void Render(QPainter& painter, const QRect& area, bool withWarnings = true) const;
 
   // The export's save-file dialog. Tests put their own answer here, so no test blocks on it.
   SavePictureDialog SaveDialog1;
@@ -75,6 +83,7 @@ class ProfileView : public QWidget {
   std::optional<Result> result_;
   std::string resultFile_;
   bool metres_ = false;
+  QStringList warnings_;
   ProfilePlot plot_;
 };
 

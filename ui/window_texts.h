@@ -29,6 +29,26 @@ inline constexpr const char* kRowWouldNotLoad = "第%1行：%2";
 // A write in place failed with %1 and the old contents could not be put back; %2 is the copy keeping them.
 inline constexpr const char* kOldContentsNotWrittenBack = "%1；原来的内容也未能写回";
 inline constexpr const char* kOldContentsKeptIn = "%1；原来的内容未能写回，另存在 %2 中";
+inline constexpr const char* kTableTooLarge = "表格文件太大（超过 16 MiB），不是一个纵断面";
+
+// A table that cannot be a profile: each problem on a line of its own, "第%1行：%2" where it has a line
+// (%2 the problem), then "：“%1”" with the table's text there; the first kMostTableProblemsShown, then
+// how many there are in all (%1).
+inline constexpr int kMostTableProblemsShown = 8;
+inline constexpr const char* kTableProblemAt = "第%1行：%2";
+inline constexpr const char* kTableProblemText = "%1：“%2”";
+inline constexpr const char* kTableProblemsInAll = "……共 %1 处问题";
+inline constexpr const char* kTableNotText = "无法识别的字符（不是文本，或编码不对）";
+inline constexpr const char* kTableUnclosedQuote = "引号中的字段没有结束";
+inline constexpr const char* kTableOneNumber = "这一行只有一个数，需要起点距和高程";
+inline constexpr const char* kTableMissingNumber = "这一行没有%1";  // %1 起点距 or 高程
+inline constexpr const char* kTableNoNumber = "%1不是数字";
+inline constexpr const char* kTableBeyondStore = "%1数值太大（最大约 1.7e38）";
+inline constexpr const char* kTableEmpty = "表格中没有节点";
+inline constexpr const char* kTableColumnsNotChosen =
+    "表头没有注明哪一列是起点距、哪一列是高程（表格多于两列时需要表头）";
+inline constexpr const char* kTableNoSuchColumn = "表格中没有所指定的列";
+inline constexpr const char* kTableShownOtherwise = "%1的小数位多于表中显示的位数";
 
 // Saving the grid.
 inline constexpr const char* kPartialGridNotSaved =
@@ -49,8 +69,17 @@ inline constexpr const char* kFileChangedOnDisk =
 // The browse button's file dialog, and its filters (the dialog shows each with its patterns).
 inline constexpr const char* kOpenTitle = "打开";
 inline constexpr const char* kNodeFilesFilter = "节点数据文件";
+inline constexpr const char* kTableFilesFilter = "表格文件";
 inline constexpr const char* kAllFilesFilter = "所有文件";
 inline constexpr const char* kWithoutExtension = "无扩展名";
+
+// A table chosen or dropped: where its node file goes (a save dialog), and the question, in the program's
+// own dialog (caption "确认"), when a number has more decimals than the grid shows: %1 the table's
+// line, %2 distance or elevation, %3 the table's text, %4 the grid's (each cut to 10 characters). Yes
+// writes the grid's texts, no and cancel write nothing.
+inline constexpr const char* kImportTitle = "将表格保存为节点数据文件";
+inline constexpr const char* kImportRoundingQuestion = "表格第%1行%2 %3 将写为 %4\n是：舍入写入；否：不写入";
+inline constexpr const char* kImportOverTable = "节点数据文件不能写在表格文件本身上：%1";  // %1 the path
 
 // The profile view.
 inline constexpr const char* kProfileHint = "输入或浏览选择节点数据文件后，这里显示河槽纵断面";
@@ -62,6 +91,12 @@ inline constexpr const char* kEqualAreas = "两侧面积相等";
 inline constexpr const char* kCaptionLength = "河长 ";
 inline constexpr const char* kCaptionSlope = "    比降 ";
 inline constexpr const char* kPictureDescription = "河槽纵断面";
+// The warnings of the loaded profile: under the caption at most kMostWarningLines lines, the last of
+// them saying how many more there are (%1) when they do not all fit; all of them in the slope box's
+// tooltip, under its heading.
+inline constexpr int kMostWarningLines = 3;
+inline constexpr const char* kMoreWarnings = "另有 %1 条，见“比降”框的提示";
+inline constexpr const char* kWarningsHeading = "数据检查（仅供参考，不影响计算）：";
 
 // The profile view's context menu and its export (%1 the file's path).
 inline constexpr const char* kSavePng = "保存为 PNG 图片…";

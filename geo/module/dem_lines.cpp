@@ -79,6 +79,7 @@ void ProfileOf(DemRun& run, const geo::LineFeature& feature, std::vector<std::st
 
 Outcome Prefixed(Outcome outcome, const std::string& prefix) {
   if (outcome.failure) outcome.failure = prefix + ": " + *outcome.failure;
+  outcome.places.clear();  // the prefix names the place: a node file the module wrote has no bad line
   return outcome;
 }
 

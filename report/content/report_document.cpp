@@ -62,7 +62,7 @@ ReportProfile LoadReportProfile(const std::string& path, bool metres) {
   profile.slope = ResultText(profile.working.texts.slope);
   profile.endToEndSlope = EndToEndSlope(profile.store, metres);
   profile.tenEightyFive = TenEightyFiveSlope(profile.store, metres);
-  profile.warnings = CheckProfile(profile.store, texts, rows);
+  profile.warnings = CheckProfile(profile.store, texts, rows, metres);
   return profile;
 }
 

@@ -66,11 +66,11 @@ TEST_F(CalculatorBinary, ExitsZeroWithTheUsageOnStandardOutputForHelp) {
 TEST_F(CalculatorBinary, ExitsOneWhenAFileFailsAndKeepsItsStreamsInOrder) {
   const Outcome run = Bash("$calc km.txt bad.txt km.txt 2>&1");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, "km.txt" + kResultKm + "bad.txt: Invalid numeric input\nkm.txt" + kResultKm);
+  EXPECT_EQ(run.out, "km.txt" + kResultKm + "bad.txt:2: Invalid numeric input: \"1,5\"\nkm.txt" + kResultKm);
   const Outcome summary = Bash("$calc --summary bad.txt km.txt 2>&1");
   EXPECT_EQ(summary.status, 1);
-  EXPECT_NE(summary.out.find(
-                "\r\nbad.txt,,,,,,,,,,,,Invalid numeric input\r\nbad.txt: Invalid numeric input\nkm.txt,"),
+  EXPECT_NE(summary.out.find("\r\nbad.txt,,,,,,,,,,,,\"line 2: Invalid numeric input: \"\"1,5\"\"\"\r\n"
+                             "bad.txt:2: Invalid numeric input: \"1,5\"\nkm.txt,"),
             std::string::npos);
 }
 

@@ -56,7 +56,7 @@ TEST_F(Jobs, GiveTheBytesOfOneThreadInTheOrderOfTheArgumentsInEveryMode) {
     one.push_back("--jobs=1");
     const Outcome sequential = Calc(one);
     EXPECT_EQ(sequential.status, 1) << test::Joined(mode);
-    EXPECT_NE(sequential.err.find("p3.txt: Invalid numeric input\n"), std::string::npos);
+    EXPECT_NE(sequential.err.find("p3.txt:114: Invalid numeric input: \"1,5\"\n"), std::string::npos);
     EXPECT_LT(sequential.err.find("p3.txt:"), sequential.err.find("missing4.txt:"));
     for (const char* jobs : {"2", "3", "8", "64"}) {
       std::vector<std::string> parallel = args;
@@ -78,7 +78,7 @@ TEST_F(Jobs, KeepFoldersInTheirPlaceInTheSummary) {
   std::vector<std::string> one = args;
   one.push_back("--jobs=1");
   const Outcome sequential = Calc(one);
-  EXPECT_EQ(sequential.err, "p3.txt: Invalid numeric input\nnowhere: File not found\n");
+  EXPECT_EQ(sequential.err, "p3.txt:114: Invalid numeric input: \"1,5\"\nnowhere: File not found\n");
   EXPECT_LT(sequential.out.find("reach/r139.txt"), sequential.out.find("p3.txt"));
   std::vector<std::string> parallel = args;
   parallel.push_back("--jobs=5");

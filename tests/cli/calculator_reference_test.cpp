@@ -2,9 +2,13 @@
 // the corpus was recorded. The corpus holds what profiles hold (numbers of 1 to 3 decimals) and what
 // they seldom do (20 digits and more, exponents, signs, stray characters, odd line ends, too many
 // nodes), so a faster reader, conversion or computation that parts from the old one by one bit in
-// one digit shows here. The digests were recorded from the straightforward code these replaced.
+// one digit shows here. The digests were recorded from the straightforward code these replaced,
+// before failures named their places and before the unit check: the places and that warning are
+// taken out of the streams for the digests, and the places checked against those the corpus knows it
+// put its faults at.
 #include <cstdint>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -28,11 +32,38 @@ std::uint64_t Digest(const Outcome& run) {
   return hash;
 }
 
+// The run as it was before failures named their lines and texts: "p1.txt:3: MESSAGE: "TEXT"" on
+// standard error and "line 3: MESSAGE: ""TEXT""" in a summary's failure field lose both, and the
+// summary's warnings the last one, that the distances look like the other unit (the corpus holds
+// numbers of 20 digits).
+Outcome WithoutPlaces(Outcome run) {
+  static const std::regex otherUnit("(; |(,))distances look like k?m: [^;,\r\n]*\\(--unit k?m\\?\\)");
+  run.out = std::regex_replace(run.out, otherUnit, "$2");
+  static const std::regex placed("^([^:\n]+):[0-9]+: ([^\n]*?): \"[^\n]*\"$", std::regex::multiline);
+  static const std::regex recorded("\"line [0-9]+: ([^\r\n]*?): \"\"[^\r\n]*\"\"\"\r$",
+                                   std::regex::multiline);
+  run.err = std::regex_replace(run.err, placed, "$1: $2");
+  run.out = std::regex_replace(run.out, recorded, "$1\r");
+  return run;
+}
+
+// The "FILE:LINE: MESSAGE: "TEXT"" lines of a run's errors.
+std::vector<std::string> PlacedLines(const std::string& err) {
+  static const std::regex placed("^[^:\n]+:[0-9]+: [^\n]*$", std::regex::multiline);
+  std::vector<std::string> lines;
+  for (auto it = std::sregex_iterator(err.begin(), err.end(), placed); it != std::sregex_iterator(); ++it)
+    lines.push_back(it->str());
+  return lines;
+}
+
 class Corpus {
  public:
   explicit Corpus(std::uint64_t seed) : random_(seed) {}
 
-  std::string File() {
+  // A file's text; `place` gets where its load fails, "LINE: MESSAGE: "TEXT"", or "" when it loads.
+  std::string File(std::string& place) {
+    place.clear();
+    int line = 1;
     const std::size_t kind = Below(40);
     const std::size_t nodes = kind == 0 ? 1001 + Below(3) : kind < 3 ? 900 + Below(102) : Below(40);
     const char* lineEnd = Below(10) < 7 ? "\r\n" : Below(2) == 0 ? "\n" : "\r";
@@ -44,9 +75,17 @@ class Corpus {
       x += static_cast<long long>(Below(400));
       h += static_cast<long long>(Below(3000)) - 1000;
       if (Below(30) == 0) text += Below(2) == 0 ? " " : "\t";
-      text += Number(x, 2) + Separator() + (i == malformed ? "1,5" : Number(h, 3));
-      if (Below(25) == 0) text += "  a remark";
-      text += Below(60) == 0 ? std::string(lineEnd) + lineEnd : lineEnd;
+      std::string node = Number(x, 2) + Separator() + (i == malformed ? "1,5" : Number(h, 3));
+      if (Below(25) == 0) node += "  a remark";
+      text += node;
+      const bool twice = Below(60) == 0;
+      text += twice ? std::string(lineEnd) + lineEnd : lineEnd;
+      if (place.empty() && i == 1001) {
+        place = std::to_string(line) + ": Too many nodes: a profile holds at most 1001: \"" + node + "\"";
+      } else if (place.empty() && i == malformed) {
+        place = std::to_string(line) + ": Invalid numeric input: \"1,5\"";
+      }
+      line += twice ? 2 : 1;
     }
     if (Below(20) == 0) text += "\x1A trailing";
     return text;
@@ -102,8 +141,10 @@ class CalculatorReference : public test::CalculatorTest {
     Corpus corpus(19);
     for (int i = 0; i < 240; ++i) {
       const std::string name = "p" + std::to_string(1000 + i) + ".txt";
-      folder_.Write(name, corpus.File());
+      std::string place;
+      folder_.Write(name, corpus.File(place));
       files_.push_back(name);
+      if (!place.empty()) places_.push_back(name + ":" + place);
     }
   }
 
@@ -127,19 +168,26 @@ class CalculatorReference : public test::CalculatorTest {
   }
 
   std::vector<std::string> files_;
+  std::vector<std::string> places_;  // "FILE:LINE: MESSAGE: "TEXT"" of each file that fails to load
 };
 
 TEST_F(CalculatorReference, GivesTheRecordedBytesInEveryMode) {
   std::string corpus;
   for (const std::string& file : files_) corpus += test::ReadBytes(file);
   ASSERT_EQ(Digest({0, corpus, ""}), 5938310306834873832ULL) << "the corpus itself";
-  EXPECT_EQ(Digest(Run({})), 14288523972606713872ULL) << "results in km";
-  EXPECT_EQ(Digest(Run({"--unit", "m"})), 8027997126157449972ULL) << "results in m";
-  EXPECT_EQ(Digest(Run({"--nodes"})), 16325487623514891681ULL) << "nodes";
-  EXPECT_EQ(Digest(Run({"--summary"})), 10848516676868241336ULL) << "summary in km";
-  EXPECT_EQ(Digest(Run({"--summary", "--unit", "m"})), 405966401800136649ULL) << "summary in m";
-  EXPECT_EQ(Digest(Sheets("km")), 16005580483562558570ULL) << "sheets in km";
-  EXPECT_EQ(Digest(Sheets("m")), 1136323643023869081ULL) << "sheets in m";
+  const Outcome results = Run({});
+  EXPECT_EQ(Digest(WithoutPlaces(results)), 14288523972606713872ULL) << "results in km";
+  EXPECT_EQ(Digest(WithoutPlaces(Run({"--unit", "m"}))), 8027997126157449972ULL) << "results in m";
+  EXPECT_EQ(Digest(WithoutPlaces(Run({"--nodes"}))), 16325487623514891681ULL) << "nodes";
+  EXPECT_EQ(Digest(WithoutPlaces(Run({"--summary"}))), 10848516676868241336ULL) << "summary in km";
+  EXPECT_EQ(Digest(WithoutPlaces(Run({"--summary", "--unit", "m"}))), 405966401800136649ULL)
+      << "summary in m";
+  EXPECT_EQ(Digest(WithoutPlaces(Sheets("km"))), 16005580483562558570ULL) << "sheets in km";
+  EXPECT_EQ(Digest(WithoutPlaces(Sheets("m"))), 1136323643023869081ULL) << "sheets in m";
+
+  // Every failure of a load names the line its fault is on, whatever the files' line ends.
+  ASSERT_GT(places_.size(), 10U) << "the corpus holds files that fail";
+  EXPECT_EQ(PlacedLines(results.err), places_);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                               V{"bad.txt", "km.txt", "missing.txt", "one.txt", "empty.txt", "nowhere/km.txt",
                                 "zero-length.txt", "."},
                               1, "km.txt" + kResultKm,
-                              "bad.txt: Invalid numeric input\n"
+                              "bad.txt:2: Invalid numeric input: \"1,5\"\n"
                               "missing.txt: File not found\n"
                               "one.txt: A profile needs at least two nodes\n"
                               "empty.txt: A profile needs at least two nodes\n"
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                               V{"--nodes", "km.txt", "one.txt", "empty.txt", "bad.txt"}, 1,
                               "1\t    0.00\t 100.000\n2\t    1.50\t 101.750\n3\t    3.20\t 103.875\n"
                               "1\t    0.00\t 100.000\n",
-                              "bad.txt: Invalid numeric input\n"},
+                              "bad.txt:2: Invalid numeric input: \"1,5\"\n"},
                       RunCase{"nodes_need_no_computation", V{"--nodes", "zero-length.txt"}, 0,
                               "1\t    0.00\t 100.000\n2\t    1.00\t 110.000\n3\t    0.00\t 120.000\n", ""},
                       RunCase{"help_on_standard_output", V{"km.txt", "--help"}, 0, kUsage, ""},

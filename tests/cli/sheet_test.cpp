@@ -79,13 +79,14 @@ TEST_F(Sheet, ShowsTheResidueBehindANegativeZeroSlope) {
 }
 
 TEST_F(Sheet, WritesNothingForAFileThatFails) {
-  for (const auto& [file, message] : {std::pair{"zero-length.txt", "Floating point division by zero"},
-                                      std::pair{"bad.txt", "Invalid numeric input"},  // nodes 0 and 1 loaded
-                                      std::pair{"missing.txt", "File not found"}}) {
+  for (const auto& [file, err] :
+       {std::pair{"zero-length.txt", "zero-length.txt: Floating point division by zero\n"},
+        std::pair{"bad.txt", "bad.txt:3: Invalid numeric input: \"3,2\"\n"},  // nodes 0 and 1 loaded
+        std::pair{"missing.txt", "missing.txt: File not found\n"}}) {
     const Outcome run = Calc({"--sheet", file});
     EXPECT_EQ(run.status, 1) << file;
     EXPECT_EQ(run.out, "") << file;
-    EXPECT_EQ(run.err, std::string(file) + ": " + message + "\n");
+    EXPECT_EQ(run.err, err);
   }
 }
 

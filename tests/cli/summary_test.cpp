@@ -71,7 +71,23 @@ INSTANTIATE_TEST_SUITE_P(
             "more_decimals_than_the_grid", "0 100.0015\n0.135 101\n1 102.5\n2.125 103.1234\n", "km",
             "4,0.00,2.13,100.002,100.002,103.123, 2.125(km),2.1000(" + kPerMille +
                 "),1.4691,1.1372,\"distances not shown exactly by the grid (2 decimals) at rows 2, 4; "
-                "elevations not shown exactly by the grid (3 decimals) at rows 1, 4\","}),
+                "elevations not shown exactly by the grid (3 decimals) at rows 1, 4\","},
+        // The file's lines, not the grid's rows: the elevations stand on lines 3 and 6.
+        SummaryCase{
+            "one_number_on_a_line", "0 100\n1.5\n101.75\n3.2\n\n103.875\n", "km",
+            "3,0.00,3.20,100.000,100.000,103.875, 3.200(km),1.1902(" + kPerMille +
+                "),1.2109,1.2090,\"one number alone on lines 2, 4: the elevation was taken from the next "
+                "line\","},
+        SummaryCase{
+            "kilometres_read_as_metres", "0 100\n1.5 101.75\n3.2 103.875\n", "m",
+            "3,0.00,3.20,100.000,100.000,103.875, 0.003(km),1190.1855(" + kPerMille +
+                "),1210.9375,1209.0278,distances look like km: in m the profile is under 50 m long and "
+                "steeper than 500 " +
+                kPerMille + " (--unit km?),"},
+        SummaryCase{
+            "metres_read_as_kilometres", "0 100\n3000 101\n7500 102\n", "km",
+            "3,0.00,7500.00,100.000,100.000,102.000,7500.000(km),0.0003(" + kPerMille +
+                "),0.0003,0.0003,distances look like m: over 7000 km is longer than any river (--unit m?),"}),
     test::CaseName());
 
 class Summary : public test::CalculatorTest {};
@@ -117,13 +133,14 @@ TEST_F(Summary, GivesAFailingFileItsMessageAndGoesOn) {
   const Outcome run = Calc({"--summary", "bad.txt", "missing.txt", "one.txt", "good.txt"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, kKmHeader +
-                         "bad.txt,,,,,,,,,,,,Invalid numeric input\r\n"
+                         "bad.txt,,,,,,,,,,,,\"line 2: Invalid numeric input: \"\"1,5\"\"\"\r\n"
                          "missing.txt,,,,,,,,,,,,File not found\r\n"
                          "one.txt,,,,,,,,,,,,A profile needs at least two nodes\r\n"
                          "good.txt,2,0.00,1.00,100.000,100.000,110.000, 1.000(km),10.0000(" +
                          kPerMille + "),10.0000,10.0000,,\r\n");
   EXPECT_EQ(run.err,
-            "bad.txt: Invalid numeric input\nmissing.txt: File not found\none.txt: A profile needs at least "
+            "bad.txt:2: Invalid numeric input: \"1,5\"\nmissing.txt: File not found\none.txt: A profile "
+            "needs at least "
             "two nodes\n");
 }
 

@@ -167,6 +167,27 @@ TEST(NodeReader, ReportsTheNumberTextsAsTheFileSpellsThem) {
   EXPECT_EQ(texts[1].elevation, "101.7500");  // taken from the next line, as the value is
   EXPECT_EQ(texts[2].distance, ".3E1");
   EXPECT_EQ(texts[2].elevation, "-0");
+  // The lines they stand on: the second node's elevation on the line after its distance's.
+  EXPECT_EQ((std::vector<std::pair<int, int>>{{texts[0].line, texts[0].elevationLine},
+                                              {texts[1].line, texts[1].elevationLine},
+                                              {texts[2].line, texts[2].elevationLine}}),
+            (std::vector<std::pair<int, int>>{{1, 1}, {2, 3}, {4, 4}}));
+}
+
+// Where a load failed: "LINE: TEXT" of a LineFailure, its kind beside it, or its message otherwise.
+template <class Operation>
+std::string PlaceOf(Operation operation) {
+  try {
+    operation();
+  } catch (const LineFailure& failure) {
+    if (failure.problems().size() != 1) return "not one place";
+    const LineProblem& place = failure.problems().front();
+    return std::to_string(place.line) + ": " + place.text +
+           (failure.Kind() == FailureKind::kAsGiven ? "" : " (own kind)");
+  } catch (const std::exception& failure) {
+    return failure.what();
+  }
+  return "no failure";
 }
 
 TEST(NodeReader, OverwritesOnlyTheNodesItReads) {
@@ -202,6 +223,20 @@ TEST(NodeReader, HoldsAtMost1001NodesAndRefusesMore) {
   EXPECT_EQ(full.NodeCount, 0);
   EXPECT_EQ(full.X[1000], Stored("1000"));
   EXPECT_EQ(fullRows.Cell(1, 1002), "");
+}
+
+TEST(NodeReader, NamesTheLineAndTheTextOfAFailureAndKeepsItsMessageAndKind) {
+  ProfileStore store;
+  RowTable rows;
+  const auto place = [&](const std::string& content) {
+    return PlaceOf([&] { LoadNodeText(content, store, rows); });
+  };
+  EXPECT_EQ(place("0 1\r\n\n\r2 3\r\n12,5 7\r\n"), "5: 12,5");
+  EXPECT_EQ(place("0 1\n2\n\n3 x\ny 1\n"), "5: y");  // the elevation from line 4, the rest of it skipped
+  EXPECT_EQ(place("0 1\n2 3e40\n"), "2: 3e40");
+  EXPECT_EQ(place(Nodes(1001) + "1001 1101\r\n"), "1002: 1001 1101 (own kind)");
+  EXPECT_EQ(FailureOf([&] { LoadNodeText(Nodes(1002), store, rows); }), kTooManyNodes);
+  EXPECT_EQ(FailureOf([&] { LoadNodeText("0 1\n2 3e40\n", store, rows); }), kFloatingPointOverflow);
 }
 
 class NodeFile : public ::testing::Test {
@@ -244,6 +279,24 @@ TEST_F(NodeFile, ReadsNumbersAcrossTheReadBufferAsFromMemory) {
             << number << ", " << before;
       }
       EXPECT_EQ(RowTexts(rows_, n), RowTexts(memoryRows, n));
+    }
+  }
+}
+
+// Line ends split by the buffer's end (a CR LF, a CR alone) count as they do in memory.
+TEST_F(NodeFile, CountsLinesAcrossTheReadBufferAsInMemory) {
+  constexpr std::size_t kBuffer = 65536;
+  for (const std::string end : {"\r\n", "\r", "\n"}) {
+    for (std::size_t before = 0; before <= 3; ++before) {
+      std::string content;
+      while (content.size() < kBuffer - before - 200)
+        content += "1.5  2.25  " + std::string(100, 'r') + "\r\n";
+      content += std::string(kBuffer - before - content.size() - 1, ' ') + "7" + end + "8" + end + end +
+                 "1 2,5" + end;
+      const std::string path = folder_.Write("profile.txt", content);
+      const std::string expected = PlaceOf([&] { LoadNodeText(content, store_, rows_); });
+      EXPECT_EQ(expected.substr(expected.find(':')), ": 2,5");
+      EXPECT_EQ(PlaceOf([&] { LoadNodeFile(path, store_, rows_); }), expected) << before;
     }
   }
 }

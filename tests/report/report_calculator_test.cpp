@@ -72,11 +72,11 @@ TEST_F(CalculatorReport, OverAFolderReportsEveryFileAndItsFailures) {
   const Outcome run = Calc({"--report", "r.pdf", "reach"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "reach/c.txt: Invalid numeric input\n");
+  EXPECT_EQ(run.err, "reach/c.txt:2: Invalid numeric input: \"1,5\"\n");
   const std::string first = test::PdfText("r.pdf", "-raw", 1);
   for (const char* file : {"reach/a.txt", "reach/b.txt", "reach/c.txt"})
     EXPECT_NE(first.find(file), std::string::npos);
-  EXPECT_NE(first.find("未能计算：Invalid numeric input"), std::string::npos);
+  EXPECT_NE(first.find("未能计算：line 2: Invalid numeric input: \"1,5\""), std::string::npos) << first;
 }
 
 struct RefusalCase {
@@ -103,19 +103,20 @@ TEST_P(CalculatorReportRefusal, WritesNoReportAndSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, CalculatorReportRefusal,
-    ::testing::Values(
-        RefusalCase{"no_profile_computes",
-                    {"--report", "r.pdf", "bad.txt"},
-                    "bad.txt: Invalid numeric input\nr.pdf: no profile computed, so no report was written\n",
-                    nullptr},
-        RefusalCase{"the_report_would_replace_its_profile",
-                    {"--report", "./km.txt", "km.txt"},
-                    "./km.txt: the report would overwrite the profile km.txt, so nothing was written\n",
-                    "km.txt"},
-        RefusalCase{"the_output_folder_is_missing",
-                    {"--report", "no-folder/r.pdf", "km.txt"},
-                    "no-folder/r.pdf: Cannot write no-folder/r.pdf\n",
-                    nullptr}),
+    ::testing::Values(RefusalCase{"no_profile_computes",
+                                  {"--report", "r.pdf", "bad.txt"},
+                                  "bad.txt:2: Invalid numeric input: \"1,5\"\nr.pdf: no profile computed, so "
+                                  "no report was written\n",
+                                  nullptr},
+                      RefusalCase{
+                          "the_report_would_replace_its_profile",
+                          {"--report", "./km.txt", "km.txt"},
+                          "./km.txt: the report would overwrite the profile km.txt, so nothing was written\n",
+                          "km.txt"},
+                      RefusalCase{"the_output_folder_is_missing",
+                                  {"--report", "no-folder/r.pdf", "km.txt"},
+                                  "no-folder/r.pdf: Cannot write no-folder/r.pdf\n",
+                                  nullptr}),
     test::CaseName());
 
 TEST_F(CalculatorReport, TheProgramWritesItWithoutAnyDisplay) {

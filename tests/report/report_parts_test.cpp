@@ -83,22 +83,33 @@ TEST_P(WarningWording, NamesTheGridRows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Warnings, WarningWording,
-    ::testing::Values(WordingCase{"one_row",
-                                  {ProfileCheck::kDistancesNotIncreasing, {3}},
-                                  "第 3 行的起点距不大于上一节点的起点距（起点距应逐点增大）"},
-                      WordingCase{"runs_and_single_rows",
-                                  {ProfileCheck::kDistancesShownOtherwise, {2, 3, 4, 7, 9, 10}},
-                                  "第 2～4、7、9～10 行的起点距小数位多于表中显示的两位（保存时将被舍入）"},
-                      WordingCase{"elevations",
-                                  {ProfileCheck::kElevationsShownOtherwise, {5}},
-                                  "第 5 行的高程小数位多于表中显示的三位（保存时将被舍入）"},
-                      WordingCase{"first_distance",
-                                  {ProfileCheck::kFirstDistanceNotZero, {}},
-                                  "第一个节点的起点距不为 0（本方法从起点距 0 量起）"},
-                      WordingCase{
-                          "highest_start",
-                          {ProfileCheck::kStartsAtHighestPoint, {}},
-                          "纵断面从最高点开始（本方法以第一个节点为出口断面，节点可能是从源头开始排列的）"}),
+    ::testing::Values(
+        WordingCase{"one_row",
+                    {ProfileCheck::kDistancesNotIncreasing, {3}},
+                    "第 3 行的起点距不大于上一节点的起点距（起点距应逐点增大）"},
+        WordingCase{"runs_and_single_rows",
+                    {ProfileCheck::kDistancesShownOtherwise, {2, 3, 4, 7, 9, 10}},
+                    "第 2～4、7、9～10 行的起点距小数位多于表中显示的两位（保存时将被舍入）"},
+        WordingCase{"elevations",
+                    {ProfileCheck::kElevationsShownOtherwise, {5}},
+                    "第 5 行的高程小数位多于表中显示的三位（保存时将被舍入）"},
+        WordingCase{"first_distance",
+                    {ProfileCheck::kFirstDistanceNotZero, {}},
+                    "第一个节点的起点距不为 0（本方法从起点距 0 量起）"},
+        WordingCase{"highest_start",
+                    {ProfileCheck::kStartsAtHighestPoint, {}},
+                    "纵断面从最高点开始（本方法以第一个节点为出口断面，节点可能是从源头开始排列的）"},
+        WordingCase{"one_number_lines_of_the_file",
+                    {ProfileCheck::kOneNumberLines, {2, 5}},
+                    "第 2、5 行只有一个数，其高程取自下一行"},
+        WordingCase{
+            "kilometres_in_metres",
+            {ProfileCheck::kLooksLikeKilometres, {}},
+            "起点距像是以公里计的：按米计，河长不到 50 米，比降却超过 500‰（起点距的单位应为公里？）"},
+        WordingCase{
+            "metres_in_kilometres",
+            {ProfileCheck::kLooksLikeMetres, {}},
+            "起点距像是以米计的：按公里计，河长超过 7000 公里，比任何河流都长（起点距的单位应为米？）"}),
     test::CaseName());
 
 TEST(ExaggerationNote, SaysHowTheVerticalScaleComparesWithTheHorizontal) {

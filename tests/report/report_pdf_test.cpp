@@ -140,6 +140,14 @@ TEST_F(ReportPdf, ListsEveryWarningOfTheProfile) {
   EXPECT_EQ(text.find(Unspaced(report_texts::kNoWarnings)), std::string::npos);
 }
 
+// The checks that need the file's lines and the unit reach the report as well.
+TEST_F(ReportPdf, ListsTheOneNumberLinesAndAnUnlikelyUnit) {
+  const ReportDocument document = Document({{"km.txt", "0 100\r\n1.5\r\n101.75\r\n3.2 103.875\r\n"}}, true);
+  const std::string text = Unspaced(PdfText(Pdf(document), "-raw"));
+  EXPECT_NE(text.find(Unspaced("第 2 行只有一个数，其高程取自下一行")), std::string::npos);
+  EXPECT_NE(text.find(Unspaced("起点距像是以公里计的")), std::string::npos);
+}
+
 TEST_F(ReportPdf, StatesTheExaggerationOfItsVectorPicture) {
   ReportDocument document = Document({{"km.txt", test::kGaugeReach}});
   std::smatch number;

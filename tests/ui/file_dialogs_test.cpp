@@ -79,12 +79,14 @@ class FileDialogsTest : public QObject {
 
   // Titled and worded in Chinese, the filters with their patterns; the node files' one lists names
   // without an extension too.
-  void theBrowseDialogListsNodeFilesOrAllFiles() {
+  void theBrowseDialogListsNodeFilesTablesOrAllFiles() {
     QTemporaryDir folder;
-    for (const char* name : {"river", "a.txt", "b.DAT", "c.csv", "d.txt.bak"}) Touch(folder.filePath(name));
+    for (const char* name : {"river", "a.txt", "b.DAT", "c.csv", "d.txt.bak", "e.TSV"})
+      Touch(folder.filePath(name));
     const auto dialog = NodeFileDialog(nullptr, folder.filePath("a.txt"));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("打开"));
-    QCOMPARE(dialog->nameFilters(), QStringList({"节点数据文件 (*.txt *.dat 无扩展名)", "所有文件 (*)"}));
+    QCOMPARE(dialog->nameFilters(),
+             QStringList({"节点数据文件 (*.txt *.dat 无扩展名)", "表格文件 (*.csv *.tsv)", "所有文件 (*)"}));
     const auto* buttons = dialog->findChild<QDialogButtonBox*>();
     QVERIFY(buttons);
     QCOMPARE(buttons->button(QDialogButtonBox::Open)->text(), QStringLiteral("打开(&O)"));
@@ -93,12 +95,45 @@ class FileDialogsTest : public QObject {
     QCOMPARE(Listed(*dialog, 3), QStringList({"a.txt", "b.DAT", "river"}));
     auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
     QVERIFY(types);
-    QTest::keyClick(types, Qt::Key_Down);  // the user picks 所有文件
+    QTest::keyClick(types, Qt::Key_Down);  // the user picks 表格文件
+    QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("表格文件 (*.csv *.tsv)"));
+    QCOMPARE(Listed(*dialog, 2), QStringList({"c.csv", "e.TSV"}));
+    QTest::keyClick(types, Qt::Key_Down);  // 所有文件
     QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("所有文件 (*)"));
-    QCOMPARE(Listed(*dialog, 5), QStringList({"a.txt", "b.DAT", "c.csv", "d.txt.bak", "river"}));
+    QCOMPARE(Listed(*dialog, 6), QStringList({"a.txt", "b.DAT", "c.csv", "d.txt.bak", "e.TSV", "river"}));
+    QTest::keyClick(types, Qt::Key_Up);
     QTest::keyClick(types, Qt::Key_Up);
     QCOMPARE(Listed(*dialog, 3), QStringList({"a.txt", "b.DAT", "river"}));
     dialog->hide();
+  }
+
+  // A table is told by its extension; a table named .txt is a node file, as the first filter lists it.
+  void tablesAreToldByTheirExtension() {
+    for (const char* table : {"survey.csv", "/data/Survey.CSV", "gis export.tsv", "a.b.Tsv"})
+      QVERIFY2(IsTableFileName(QString::fromUtf8(table)), table);
+    for (const char* other : {"survey.txt", "survey", "survey.csv.bak", "/data.csv/survey.dat", "csv"})
+      QVERIFY2(!IsTableFileName(QString::fromUtf8(other)), other);
+  }
+
+  // The import's save dialog: in Chinese, beside the table under its name with .txt, saving node files.
+  void theImportAsksWhereTheNodeFileGoesBesideTheTable() {
+    QTemporaryDir folder;
+    const QString table = folder.filePath("纵断面 2024.csv");
+    Touch(table);
+    QCOMPARE(SuggestedNodeFile(table), folder.filePath("纵断面 2024.txt"));
+    QCOMPARE(SuggestedNodeFile(QStringLiteral("/data/lower.reach.tsv")),
+             QStringLiteral("/data/lower.reach.txt"));
+    const auto dialog = ImportedNodeFileDialog(nullptr, SuggestedNodeFile(table));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("将表格保存为节点数据文件"));
+    QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+    QCOMPARE(dialog->directory().absolutePath(), QDir(folder.path()).absolutePath());
+    QCOMPARE(dialog->selectedFiles(), QStringList{folder.filePath("纵断面 2024.txt")});
+    QCOMPARE(dialog->nameFilters(), QStringList({"节点数据文件 (*.txt *.dat)", "所有文件 (*)"}));
+    QCOMPARE(dialog->defaultSuffix(), QStringLiteral("txt"));
+    QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    const auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    QVERIFY(buttons);
+    QCOMPARE(buttons->button(QDialogButtonBox::Save)->text(), QStringLiteral("保存(&S)"));
   }
 
   void thePictureIsSuggestedBesideTheProfileUnderItsName_data() {

@@ -51,6 +51,10 @@ struct MainWindowFixture {
       QTest::qFail("the real file dialog was asked for", __FILE__, __LINE__);
       return QString();
     };
+    form->SaveNodeFileDialog1 = [](QWidget*, const QString&) {
+      QTest::qFail("the real save dialog of a table's node file was asked for", __FILE__, __LINE__);
+      return QString();
+    };
     form->ProfileView1->SaveDialog1 = [](QWidget*, const QString&, PictureFormat, const QString&) {
       QTest::qFail("the real save dialog was asked for", __FILE__, __LINE__);
       return QString();

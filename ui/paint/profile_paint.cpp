@@ -132,6 +132,17 @@ void PaintNodes(const Canvas& c, const std::vector<PlotPoint>& nodes) {
   for (const QPointF& p : profile) c.painter.drawEllipse(p, marker, marker);
 }
 
+// Where the legend goes: the plot's upper left corner.
+QRectF LegendBox(const Canvas& c) {
+  const ProfileStyle& s = c.style;
+  const double row = c.metrics.height() + s.legendRowGap;
+  const double textLeft = s.legendSampleLeft + s.legendSampleWidth + s.legendTextGap;
+  const double textWidth = std::max(c.metrics.horizontalAdvance(QString::fromUtf8(texts::kMeanSlopeLine)),
+                                    c.metrics.horizontalAdvance(QString::fromUtf8(texts::kEqualAreas)));
+  return QRectF(QPointF(c.plot.left() + s.legendLeft, c.plot.top() + s.legendTop),
+                QSizeF(textLeft + textWidth + s.legendRightPadding, 2 * row + 2 * s.legendPadding));
+}
+
 // What the line and the two colours mean.
 void PaintLegend(const Canvas& c) {
   const ProfileStyle& s = c.style;
@@ -140,10 +151,7 @@ void PaintLegend(const Canvas& c) {
   const QString areasText = QString::fromUtf8(texts::kEqualAreas);
   const double row = c.metrics.height() + s.legendRowGap;
   const double textLeft = s.legendSampleLeft + s.legendSampleWidth + s.legendTextGap;
-  const double textWidth =
-      std::max(c.metrics.horizontalAdvance(lineText), c.metrics.horizontalAdvance(areasText));
-  const QRectF box(QPointF(c.plot.left() + s.legendLeft, c.plot.top() + s.legendTop),
-                   QSizeF(textLeft + textWidth + s.legendRightPadding, 2 * row + 2 * s.legendPadding));
+  const QRectF box = LegendBox(c);
   painter.setPen(s.grid);
   painter.setBrush(s.legendBackground);
   painter.drawRect(box);
@@ -171,6 +179,35 @@ void PaintCaption(const Canvas& c, const ProfileLabels::Result& result) {
   c.painter.setPen(c.style.text);
   c.painter.drawText(QPointF(c.plot.right() - c.metrics.horizontalAdvance(caption), c.TopLineBaseline()),
                      caption);
+}
+
+// The warnings under the caption, flush with the plot's right edge, on a box that keeps them readable
+// over the profile; beside the legend when there is one.
+void PaintWarnings(const Canvas& c, const QStringList& warnings, bool besideLegend) {
+  const ProfileStyle& s = c.style;
+  const double left = besideLegend ? LegendBox(c).right() + s.legendLeft : c.plot.left() + s.legendLeft;
+  const double room =
+      std::max(s.minimumWarningWidth, c.plot.right() - s.legendLeft - left - 2 * s.warningPadding);
+  QStringList lines;
+  double width = 0;
+  for (const QString& warning : warnings) {
+    lines << c.metrics.elidedText(warning, Qt::ElideRight, static_cast<int>(room));
+    width = std::max(width, static_cast<double>(c.metrics.horizontalAdvance(lines.back())));
+  }
+  const double row = c.metrics.height() + s.legendRowGap;
+  const QRectF box(
+      QPointF(c.plot.right() - s.legendLeft - width - 2 * s.warningPadding, c.plot.top() + s.warningTop),
+      QSizeF(width + 2 * s.warningPadding, static_cast<double>(lines.size()) * row + 2 * s.warningPadding));
+  c.painter.setPen(s.grid);
+  c.painter.setBrush(s.legendBackground);
+  c.painter.drawRect(box);
+  c.painter.setPen(s.warning);
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const double centre = box.top() + s.warningPadding + (static_cast<double>(i) + 0.5) * row;
+    c.painter.drawText(QPointF(box.right() - s.warningPadding - c.metrics.horizontalAdvance(lines[i]),
+                               c.CentredBaseline(centre)),
+                       lines[i]);
+  }
 }
 
 }  // namespace
@@ -205,6 +242,7 @@ void PaintProfile(QPainter& painter, const QRectF& area, const ProfilePlot& plot
     PaintNodes(c, plot.nodes);
     if (plot.line) PaintLegend(c);
     if (labels.result) PaintCaption(c, *labels.result);
+    if (!labels.warnings.isEmpty()) PaintWarnings(c, labels.warnings, plot.line.has_value());
   }
   painter.restore();
 }

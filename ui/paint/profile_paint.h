@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <optional>
 
@@ -29,7 +30,8 @@ struct ProfileStyle {
   QColor line{0xd3, 0x2f, 0x2f};
   QColor above{0x15, 0x65, 0xc0, 60};  // the profile above the line
   QColor below{0xff, 0x98, 0x00, 90};
-  QColor legendBackground{255, 255, 255, 230};
+  QColor legendBackground{255, 255, 255, 230};  // and the warnings'
+  QColor warning{0xa8, 0x47, 0x00};
 
   // The frame's line lies this much inside the area's right and lower edges: a one-pixel line along
   // the last column and row.
@@ -74,6 +76,12 @@ struct ProfileStyle {
   double legendSwatchGap = 2;
   double legendTextGap = 6;  // between the samples and the words
   double legendRightPadding = 10;
+
+  // The warnings under the caption: flush with the plot's right edge, from this far below its top,
+  // each line cut to the room beside the legend (at least minimumWarningWidth).
+  double warningTop = 8;
+  double warningPadding = 4;
+  double minimumWarningWidth = 60;
 };
 
 // The words beside the plot besides its fixed titles.
@@ -84,6 +92,7 @@ struct ProfileLabels {
   };
   bool distanceInMetres = false;  // the distance axis's unit
   std::optional<Result> result;   // the caption, after a calculation
+  QStringList warnings;           // the lines under the caption, each cut to fit; none: nothing there
   // A report's picture: the vertical exaggeration its axes keep exactly (MakeExaggeratedAxes), and the
   // words that state it, flush right on the line of the distance title. None: the axes fill the plot.
   std::optional<double> exaggeration;
@@ -95,8 +104,8 @@ struct ProfileLabels {
 std::optional<PlotRect> ProfilePlotRect(const QRectF& area, const ProfileStyle& style);
 
 // Draws the plot into area: a frame, the axes with round ticks, the two kinds of area, the mean-slope
-// line, the profile with its nodes, the legend and the caption; without nodes, a hint. Needs only a
-// painter, so a window, an image, an SVG file or a printed page can show the same picture.
+// line, the profile with its nodes, the legend, the caption and the warnings; without nodes, a hint. Needs
+// only a painter, so a window, an image, an SVG file or a printed page can show the same picture.
 void PaintProfile(QPainter& painter, const QRectF& area, const ProfilePlot& plot, const ProfileLabels& labels,
                   const ProfileStyle& style);
 

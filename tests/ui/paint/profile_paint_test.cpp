@@ -1,4 +1,5 @@
 // The profile picture painted with Qt Gui alone: this test links no widgets, as a report would.
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -18,11 +19,12 @@ ProfileStyle Style() {
   return style;
 }
 
-QImage Painted(QSize size, const QRectF& area, const ProfilePlot& plot, const ProfileLabels& labels) {
+QImage Painted(QSize size, const QRectF& area, const ProfilePlot& plot, const ProfileLabels& labels,
+               const ProfileStyle& style = Style()) {
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   image.fill(kUntouched);
   QPainter painter(&image);
-  PaintProfile(painter, area, plot, labels, Style());
+  PaintProfile(painter, area, plot, labels, style);
   return image;
 }
 
@@ -50,6 +52,7 @@ class ProfilePaintTest : public QObject {
     QTest::newRow("profile") << true << false << QSize(400, 200);
     QTest::newRow("computed") << true << true << QSize(500, 300);
     QTest::newRow("too small for a plot") << true << true << QSize(90, 60);
+    QTest::newRow("with warnings") << true << true << QSize(500, 300);
   }
   // A page puts the picture anywhere on it: everything drawn follows the area, nothing lies beyond it.
   void isTheSamePictureWhereverTheAreaLies() {
@@ -61,6 +64,8 @@ class ProfilePaintTest : public QObject {
     const ProfilePlot plot = MakeProfilePlot(points, computed ? std::optional(1.1902) : std::nullopt, false);
     ProfileLabels labels;
     if (computed) labels.result = ProfileLabels::Result{" 3.200(km)", "1.1902(‰)"};
+    if (QByteArray(QTest::currentDataTag()) == "with warnings")
+      labels.warnings = QStringList{"第 2 行只有一个数，其高程取自下一行", QString(200, QChar(0x6CB3))};
 
     const QImage alone = Painted(size, QRectF(QPointF(0, 0), size), plot, labels);
     const QRect placed(QPoint(37, 23), size);
@@ -85,6 +90,31 @@ class ProfilePaintTest : public QObject {
     QVERIFY(!Shows(before, area, style.line));
     QVERIFY(Shows(after, area, style.line));
     QVERIFY(Shows(after, area, style.profile));
+  }
+
+  // The warnings stand under the caption, at the plot's upper right, each line cut to the room beside
+  // the legend; without warnings the picture is what it was.
+  void listsTheWarningsUnderTheCaption() {
+    const ProfilePlot plot = MakeProfilePlot({{0, 100}, {1.5, 101.75}, {3.2, 103.875}}, 1.1902, false);
+    ProfileStyle style = Style();
+    style.font.setStyleStrategy(QFont::NoAntialias);  // the words in their own colour, pixel for pixel
+    const QRect area(0, 0, 500, 300);
+    ProfileLabels labels;
+    labels.result = ProfileLabels::Result{" 3.200(km)", "1.1902(‰)"};
+    const QImage plain = Painted(area.size(), area, plot, labels, style);
+    QVERIFY(!Shows(plain, area, style.warning));
+    labels.warnings = QStringList{"第 2 行只有一个数，其高程取自下一行", QString(200, QChar(0x6CB3))};
+    const QImage warned = Painted(area.size(), area, plot, labels, style);
+    const std::optional<PlotRect> rect = ProfilePlotRect(area, style);
+    QVERIFY(rect.has_value());
+    const QFontMetrics metrics(style.font);
+    const int right = static_cast<int>(rect->left + rect->width), top = static_cast<int>(rect->top);
+    const int lines = 2 * (metrics.height() + 2) + 20;
+    QVERIFY(
+        Shows(warned, QRect(right - 150, top, 150, lines), style.warning));  // flush right, under the caption
+    QVERIFY(!Shows(warned, QRect(0, 0, area.width(), top), style.warning));  // not over it
+    QVERIFY(!Shows(warned, QRect(0, top + lines, area.width(), area.height() - top - lines), style.warning));
+    QVERIFY(!Shows(warned, QRect(0, 0, static_cast<int>(rect->left) + 120, area.height()), style.warning));
   }
 };
 
