@@ -64,6 +64,16 @@ void BM_SaveNodeFile1001(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveNodeFile1001)->Unit(benchmark::kMicrosecond);
 
+// The same save without the disk: the rows' checks and the file's text, loaded back.
+void BM_NodeFileText1001(benchmark::State& state) {
+  const bench::ProfileFile file;
+  ProfileStore store;
+  RowTable rows;
+  LoadNodeFile(file.path(), store, rows);
+  for (auto _ : state) benchmark::DoNotOptimize(NodeFileText(rows, store.NodeCount + 1).size());
+}
+BENCHMARK(BM_NodeFileText1001)->Unit(benchmark::kMicrosecond);
+
 // A 1001-row CSV with a header read into nodes, in memory.
 void BM_ReadTable1001(benchmark::State& state) {
   const std::string table = bench::FullProfileTable();

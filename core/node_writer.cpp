@@ -67,9 +67,38 @@ void LoadOrRefuse(const std::string& content, const std::vector<int>& lineRows, 
   }
 }
 
+std::string_view Unpadded(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(' ');
+  return start == std::string_view::npos ? std::string_view() : text.substr(start);
+}
+
+// Whether each text the load shows, as a save would write it, reads back as the value it shows: it
+// is the text the file holds (which the load just read as that value), or reads back so by itself.
+// Then a file of those texts loads as the same nodes with the same texts, which is the second half
+// of the check below without its load; where this cannot tell, the load is made.
+bool ShownTextsReadBack(const ProfileStore& store, const RowTable& shown, const CellTable& saved,
+                        const std::vector<int>& lineRows) {
+  for (std::size_t i = 0; i < lineRows.size(); ++i) {
+    const int r = static_cast<int>(i) + 1;
+    for (const auto& [col, value] : {std::pair{1, store.X[i]}, std::pair{2, store.H[i]}}) {
+      const std::string written = TrimTrailingZeros(shown.Cell(col, r));
+      const std::string_view run = Unpadded(written);
+      if (run == Unpadded(TrimTrailingZeros(saved.Cell(col, lineRows[i])))) continue;
+      if (run.empty() || run.size() > kMaxRun) return false;
+      for (const char c : run) {
+        if (static_cast<unsigned char>(c) <= ' ') return false;
+      }
+      const TextValue number = TextToReal(run);
+      Real48 stored;
+      if (!number.wellFormed || !Real48::Fitted(number.value, stored) || !(stored == value)) return false;
+    }
+  }
+  return true;
+}
+
 // The whole file loads back as the nodes the rows hold, and what it then shows is saved and loaded
 // again unchanged: every save of the grid gives a file that the next one can save as well.
-void CheckLoadsBack(const std::string& content, const std::vector<int>& lineRows,
+void CheckLoadsBack(const std::string& content, const CellTable& saved, const std::vector<int>& lineRows,
                     const std::vector<std::pair<Real48, Real48>>& nodes) {
   ProfileStore first;
   RowTable firstRows;
@@ -81,6 +110,7 @@ void CheckLoadsBack(const std::string& content, const std::vector<int>& lineRows
     }
   }
   const auto count = static_cast<int>(nodes.size());
+  if (ShownTextsReadBack(first, firstRows, saved, lineRows)) return;
   std::string again;
   for (int r = 1; r <= count; ++r) again += Line(firstRows.Cell(1, r), firstRows.Cell(2, r));
   ProfileStore second;
@@ -112,7 +142,7 @@ std::string NodeFileText(const CellTable& rows, int lastRow) {
     lineRows.push_back(r);
     nodes.emplace_back(x, h);
   }
-  CheckLoadsBack(content, lineRows, nodes);
+  CheckLoadsBack(content, rows, lineRows, nodes);
   return content;
 }
 

@@ -244,6 +244,9 @@ TEST_F(NodeWriter, RefusesRowsWhoseFileWouldNotLoadBack) {
   EXPECT_EQ(Save(path, rows, 1), "no failure");
   LoadNodeFile(path, store, rows);
   EXPECT_EQ(rows.Cell(1, 1), shown);
+  // 1.33e36 is shown as " 1.3E+0036", which the next save would write and the next load show in full.
+  EXPECT_EQ(Save(path, Rows({{"0", "1"}, {"1.33E+0036", "1"}}), 2),
+            "Row 2: the distance does not read back as it is shown");
 }
 
 TEST_F(NodeWriter, CreatesAMissingFileWithTheUsualPermissions) {
