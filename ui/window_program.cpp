@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QTranslator>
 #include <algorithm>
 #include <cstdio>
@@ -71,6 +73,19 @@ void OpenWindow(TForm1& form, const QString& file) {
   if (!file.isEmpty()) form.Edit1->setText(file);
 }
 
+// The icon's own renderings at the sizes a window manager is given, rather than the SVG: reading the
+// SVG would load the SVG icon plugin and render four pictures before the window shows. Read as PNG
+// only: a reader left to tell the format loads every image format plugin to ask it first.
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (const int size : {16, 32, 64, 128}) {
+    QImageReader png(QStringLiteral(":/icons/quelvar-%1.png").arg(size), "png");
+    png.setAutoDetectImageFormat(false);
+    icon.addPixmap(QPixmap::fromImage(png.read()));
+  }
+  return icon;
+}
+
 int RunWindowProgram(int argc, char** argv) {
   QStringList raw;
   for (int i = 1; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
@@ -93,11 +108,7 @@ int RunWindowProgram(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Quelvar"));
   QApplication::setApplicationVersion(QStringLiteral(QUELVAR_VERSION));
   QApplication::setDesktopFileName(QStringLiteral("quelvar"));
-  // The icon's own renderings at the sizes a window manager is given, rather than the SVG: reading the
-  // SVG would load the SVG icon plugin and render four pictures before the window shows.
-  QIcon icon;
-  for (const int size : {16, 32, 64, 128}) icon.addFile(QStringLiteral(":/icons/quelvar-%1.png").arg(size));
-  QApplication::setWindowIcon(icon);
+  QApplication::setWindowIcon(ProgramIcon());
   InstallQtChineseTexts(application);
   TForm1 form;
   Form1 = &form;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,9 @@ bool InstallQtChineseTexts(QCoreApplication& application);
 // Shows the window and puts the command line's file into its file name box, as if typed there: it
 // loads by the same path, and a failure is reported as for a typed name.
 void OpenWindow(TForm1& form, const QString& file);
+
+// The program's icon, from its PNG renderings of 16, 32, 64 and 128 pixels.
+QIcon ProgramIcon();
 
 // The program: reads the command line (help and version need no display), starts Qt, opens the
 // window and runs until it closes. 0, or 2 for bad arguments.

@@ -100,6 +100,13 @@ class WindowStartTest : public QObject {
     QVERIFY(!f.Grid()->isEnabled());
   }
 
+  // Every rendering of the icon reads, each at its own size.
+  void theIconHasItsFourRenderings() {
+    const QIcon icon = ProgramIcon();
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}, {128, 128}}));
+    for (const QSize& size : icon.availableSizes()) QVERIFY(!icon.pixmap(size).toImage().isNull());
+  }
+
   // Qt's own texts are Chinese: dialog buttons and the text boxes' context menus.
   void qtsOwnTextsAreChinese() {
     QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes |
