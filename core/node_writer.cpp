@@ -82,15 +82,9 @@ bool ShownTextsReadBack(const ProfileStore& store, const RowTable& shown, const 
     const int r = static_cast<int>(i) + 1;
     for (const auto& [col, value] : {std::pair{1, store.X[i]}, std::pair{2, store.H[i]}}) {
       const std::string written = TrimTrailingZeros(shown.Cell(col, r));
-      const std::string_view run = Unpadded(written);
-      if (run == Unpadded(TrimTrailingZeros(saved.Cell(col, lineRows[i])))) continue;
-      if (run.empty() || run.size() > kMaxRun) return false;
-      for (const char c : run) {
-        if (static_cast<unsigned char>(c) <= ' ') return false;
-      }
-      const TextValue number = TextToReal(run);
+      if (Unpadded(written) == Unpadded(TrimTrailingZeros(saved.Cell(col, lineRows[i])))) continue;
       Real48 stored;
-      if (!number.wellFormed || !Real48::Fitted(number.value, stored) || !(stored == value)) return false;
+      if (Unreadable(written, stored) || !(stored == value)) return false;
     }
   }
   return true;
