@@ -27,8 +27,9 @@ std::vector<int> OneNumberLines(const std::vector<NodeTexts>& texts) {
   return lines;
 }
 
-// Whether the distances are probably in the other unit (profile_checks.h gives the bounds and why).
-std::optional<ProfileCheck> OtherUnit(const ProfileStore& store, bool metres) {
+}  // namespace
+
+std::optional<ProfileCheck> CheckUnit(const ProfileStore& store, bool metres) {
   const int n = store.NodeCount;
   if (n < 2) return std::nullopt;
   const Extended length = ValueAt(store.X, n - 1);
@@ -43,10 +44,8 @@ std::optional<ProfileCheck> OtherUnit(const ProfileStore& store, bool metres) {
   return std::nullopt;
 }
 
-}  // namespace
-
-std::vector<ProfileWarning> CheckProfile(const ProfileStore& store, const std::vector<NodeTexts>& texts,
-                                         const CellTable& rows, bool metres) {
+std::vector<ProfileWarning> CheckProfileData(const ProfileStore& store, const std::vector<NodeTexts>& texts,
+                                             const CellTable& rows) {
   std::vector<ProfileWarning> warnings;
   const int n = store.NodeCount;
 
@@ -74,7 +73,13 @@ std::vector<ProfileWarning> CheckProfile(const ProfileStore& store, const std::v
   }
   std::vector<int> oneNumber = OneNumberLines(texts);
   if (!oneNumber.empty()) warnings.push_back({ProfileCheck::kOneNumberLines, std::move(oneNumber)});
-  if (const std::optional<ProfileCheck> unit = OtherUnit(store, metres)) warnings.push_back({*unit, {}});
+  return warnings;
+}
+
+std::vector<ProfileWarning> CheckProfile(const ProfileStore& store, const std::vector<NodeTexts>& texts,
+                                         const CellTable& rows, bool metres) {
+  std::vector<ProfileWarning> warnings = CheckProfileData(store, texts, rows);
+  if (const std::optional<ProfileCheck> unit = CheckUnit(store, metres)) warnings.push_back({*unit, {}});
   return warnings;
 }
 

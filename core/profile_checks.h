@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/cell_table.h"
@@ -38,6 +39,11 @@ inline constexpr int kLongestKilometres = 7000;
 
 // The warnings of a loaded profile, in the order above: `texts` as the load reported the file's own
 // number texts and their lines, `rows` the grid texts it made, `metres` the unit of the distances.
+// CheckProfile is CheckProfileData's warnings, which hold for either unit, then CheckUnit's, for a
+// caller whose unit may change after the load.
+std::vector<ProfileWarning> CheckProfileData(const ProfileStore& store, const std::vector<NodeTexts>& texts,
+                                             const CellTable& rows);
+std::optional<ProfileCheck> CheckUnit(const ProfileStore& store, bool metres);
 std::vector<ProfileWarning> CheckProfile(const ProfileStore& store, const std::vector<NodeTexts>& texts,
                                          const CellTable& rows, bool metres);
 

@@ -142,7 +142,9 @@ class TForm1 : public QWidget {
 
   DialogMessagePresenter presenter_;
   bool loadFailed_ = false;
-  std::array<std::vector<ProfileWarning>, 2> warnings_;  // of the last load, in km [0] and in m [1]
+  // The last load's warnings: those that hold in either unit, and the unit check's in km [0] and m [1].
+  std::vector<ProfileWarning> warnings_;
+  std::array<std::optional<ProfileCheck>, 2> unitWarnings_;
   std::optional<RoundedNumber> rounded_;
   bool resultsCurrent_ = true;
   QPalette resultPalette_;  // the result boxes' own, for current results

@@ -46,7 +46,8 @@ void TForm1::SetGridRowCount(int rows) { jdxh->SetRowCount(std::max(rows, 2)); }
 void TForm1::Edit1Change() {
   loadFailed_ = false;
   rounded_.reset();
-  warnings_ = {};
+  warnings_.clear();
+  unitWarnings_ = {};
   SetResultsCurrent(false);  // they belong to the profile shown before
   jdxh->setEnabled(true);
   for (int r = 1; r <= NodeCount + 1; ++r) {
@@ -61,8 +62,8 @@ void TForm1::Edit1Change() {
     std::vector<NodeTexts> fileTexts;
     LoadNodeFile(FileName(), Profile, *jdxh, &fileTexts, &loaded_);
     loadFailed_ = false;
-    for (const bool metres : {false, true})
-      warnings_[metres] = CheckProfile(Profile, fileTexts, *jdxh, metres);
+    warnings_ = CheckProfileData(Profile, fileTexts, *jdxh);
+    for (const bool metres : {false, true}) unitWarnings_[metres] = CheckUnit(Profile, metres);
     NoteRoundedNumbers(fileTexts);
     ShowLoadedProfile();
     Modified = false;  // the grid shows the file as it is on disk
@@ -83,8 +84,10 @@ void TForm1::ShowLoadedProfile() {
 
 QStringList TForm1::Warnings() const {
   QStringList texts;
-  for (const ProfileWarning& warning : warnings_[UnitIsMetres()])
+  for (const ProfileWarning& warning : warnings_)
     texts << QString::fromStdString(report_texts::ProfileWarningText(warning));
+  if (const std::optional<ProfileCheck> unit = unitWarnings_[UnitIsMetres()])
+    texts << QString::fromStdString(report_texts::ProfileWarningText({*unit, {}}));
   return texts;
 }
 
@@ -99,7 +102,7 @@ void TForm1::ShowWarnings() {
 
 // The rows come from the load's own check, which the calculator's summary words as its warning.
 void TForm1::NoteRoundedNumbers(const std::vector<NodeTexts>& fileTexts) {
-  for (const ProfileWarning& warning : warnings_[0]) {
+  for (const ProfileWarning& warning : warnings_) {
     const bool elevation = warning.check == ProfileCheck::kElevationsShownOtherwise;
     if ((warning.check != ProfileCheck::kDistancesShownOtherwise && !elevation) || warning.rows.empty())
       continue;
