@@ -1,9 +1,12 @@
 #include "report/report_pdf.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QSaveFile>
 
+#include "core/failure.h"
+#include "report/report_file.h"
 #include "report/report_layout.h"
 #include "report/report_pages.h"
 #include "report/report_texts.h"
@@ -27,9 +30,17 @@ bool WriteReportPdf(const ReportDocument& document, QIODevice& device) {
   return PaintReport(document, pdf) > 0;
 }
 
-bool WriteReportPdf(const ReportDocument& document, const QString& path) {
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && WriteReportPdf(document, file) && file.commit();
+QByteArray ReportPdf(const ReportDocument& document) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!WriteReportPdf(document, buffer)) throw Failure(report_texts::kNotPainted);
+  buffer.close();
+  return bytes;
+}
+
+void WriteReportPdf(const ReportDocument& document, const QString& path) {
+  WriteReportFile(QFile::encodeName(path).toStdString(), ReportPdf(document));
 }
 
 }  // namespace quelvar

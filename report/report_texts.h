@@ -172,6 +172,6 @@ inline std::string ProfileWarningText(const ProfileWarning& warning) {
 // The failures.
 inline constexpr const char* kFontMissing =
     "The report's font WenQuanYi Micro Hei is not installed (Debian package fonts-wqy-microhei)";
-inline constexpr const char* kCannotWrite = "Cannot write ";
+inline constexpr const char* kNotPainted = "The report's pages could not be painted";
 
 }  // namespace quelvar::report_texts

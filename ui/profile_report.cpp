@@ -1,6 +1,5 @@
 #include "ui/profile_report.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -13,6 +12,7 @@
 #include "report/report_pages.h"
 #include "report/report_pdf.h"
 #include "ui/gb2312.h"
+#include "ui/output_file.h"
 #include "ui/profile_view.h"
 #include "ui/window_texts.h"
 
@@ -66,8 +66,7 @@ QString SuggestedReportFile(const ProfileView& view) {
 }
 
 void SaveProfileReport(const ProfileView& view, const QString& path) {
-  if (!WriteReportPdf(ViewReport(view), path))
-    throw Failure(ToGb2312(QString::fromUtf8(texts::kCannotWriteReport).arg(QDir::toNativeSeparators(path))));
+  WriteFileOrSayWhy(texts::kCannotWriteReport, path, ReportPdf(ViewReport(view)));
 }
 
 void PrintProfileReport(ProfileView& view) {

@@ -33,7 +33,8 @@ ReportDocument ViewReport(const ProfileView& view);
 // Where the dialog first offers to save the report: beside the profile, named after it.
 QString SuggestedReportFile(const ProfileView& view);
 
-// Writes the report as a PDF; throws Failure "计算书文件 <path> 无法写入" when the file cannot be written.
+// Writes the report as a PDF, rendered in memory and then put on disk by the one writer; throws Failure
+// "计算书文件 <path> 无法写入：<why>" when the file cannot be written (an old file then stays as it was).
 void SaveProfileReport(const ProfileView& view, const QString& path);
 
 // Asks for a printer through the view's PrintDialog1 and prints the report on it, A4 unless chosen

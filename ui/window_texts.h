@@ -103,7 +103,8 @@ inline constexpr const char* kSavePng = "保存为 PNG 图片…";
 inline constexpr const char* kSaveSvg = "保存为 SVG 图形…";
 inline constexpr const char* kPngFilter = "PNG 图片";
 inline constexpr const char* kSvgFilter = "SVG 图形";
-inline constexpr const char* kCannotWrite = "图片文件 %1 无法写入";
+inline constexpr const char* kCannotWrite = "图片文件 %1 无法写入：%2";  // %2 why
+inline constexpr const char* kCannotRender = "图片无法生成";
 
 // The window program's command line (printed, not shown in the window: English, as the calculator's).
 inline constexpr const char* kCommandLineHelp =
@@ -122,7 +123,7 @@ inline constexpr const char* kSaveReport = "导出计算书 (PDF)";
 inline constexpr const char* kPrintReport = "打印…";
 inline constexpr const char* kReportFileSuffix = "-计算书.pdf";
 inline constexpr const char* kPdfFilter = "PDF 文件";
-inline constexpr const char* kCannotWriteReport = "计算书文件 %1 无法写入";  // %1 the file's path
+inline constexpr const char* kCannotWriteReport = "计算书文件 %1 无法写入：%2";  // %1 the file's path, %2 why
 inline constexpr const char* kCannotPrint = "计算书无法打印";
 inline constexpr const char* kChangedSinceCalculation =
     "纵断面数据文件在计算之后已被修改：请再按“计算”，然后生成计算书";

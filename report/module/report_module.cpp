@@ -1,6 +1,5 @@
 #include "report/module/report_module.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstring>
@@ -9,8 +8,8 @@
 #include <string>
 
 #include "report/content/report_document.h"
+#include "report/report_file.h"
 #include "report/report_pdf.h"
-#include "report/report_texts.h"
 
 namespace quelvar {
 namespace {
@@ -62,9 +61,7 @@ extern "C" __attribute__((visibility("default"))) int quelvar_report_write_pdf_v
   // Nothing may unwind through the C entry point: every failure comes back as its message.
   try {
     const OffscreenApplication application;
-    if (!WriteReportPdf(*document, QFile::decodeName(path))) {
-      return Fail(std::string(report_texts::kCannotWrite) + path, message, size);
-    }
+    WriteReportFile(path, ReportPdf(*document));
     return 0;
   } catch (const std::exception& failure) {
     return Fail(failure.what(), message, size);

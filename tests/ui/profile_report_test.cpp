@@ -140,7 +140,7 @@ class ProfileReportTest : public QObject {
     const QString path = f.Path("no-such-folder/r.pdf");
     f.form->ProfileView1->SaveReportDialog1 = [&](QWidget*, const QString&, const QString&) { return path; };
     UseContextMenu(*f.form->ProfileView1, kSaveReportEntry);
-    QCOMPARE(f.TakeErrors(), QStringList({"计算书文件 " + path + " 无法写入."}));
+    QCOMPARE(f.TakeErrors(), QStringList({"计算书文件 " + path + " 无法写入：Invalid filename."}));
   }
 };
 
