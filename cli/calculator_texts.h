@@ -15,7 +15,8 @@ inline constexpr const char* kUsage =
     "       quelvar-calc --nodes [--jobs N] FILE...\n"
     "       quelvar-calc [--unit km|m] --sheet FILE\n"
     "       quelvar-calc [--unit km|m] --summary [--jobs N] FILE|FOLDER...\n"
-    "       quelvar-calc [--unit km|m] --report OUT.pdf [--title TEXT] [--exaggeration N] FILE|FOLDER...\n"
+    "       quelvar-calc [--unit km|m] --report OUT.pdf [--title TEXT] [--exaggeration N] [--force]\n"
+    "                    FILE|FOLDER...\n"
     "       quelvar-calc --import [--out NODEFILE] [--columns A,B] [--separator C] [--force] [--round]\n"
     "                    TABLE...\n"
     "       quelvar-calc --from-dem DEM --line LINES [--layer NAME] [--where EXPR | --feature FID]\n"
@@ -69,7 +70,9 @@ inline constexpr const char* kUsage =
     "every node with its segment length and area term, on numbered pages. With several files (a\n"
     "FOLDER as for --summary) one report holds a summary table, then a section per profile. A file\n"
     "that fails is reported as usual and listed in the summary; no report is written when none\n"
-    "computes. Needs no display. OUT is replaced only once the new report is complete.\n"
+    "computes. Needs no display. OUT is replaced only once the new report is complete, and only when\n"
+    "it is a PDF (it begins with %PDF-) unless --force is given; never a FIFO, a device or a file that\n"
+    "may not be written.\n"
     "--from-dem DEM --line LINES makes a node file along each line of the layer from the DEM (any\n"
     "raster GDAL reads; band 1, its nodata honoured) and computes it as a given node file: one result\n"
     "line, or with --summary one record, per line, named after the file written. LINES is any vector\n"
@@ -107,6 +110,7 @@ inline constexpr const char* kUsage =
     "\xE6\xB2\xB3\xE9\x81\x93\xE7\xBA\xB5\xE6\x96\xAD\xE9\x9D\xA2"
     "\xE5\xB9\xB3\xE5\x9D\x87\xE6\xAF\x94\xE9\x99\x8D\xE8\xAE\xA1\xE7\xAE\x97\xE4\xB9\xA6)\n"
     "  --exaggeration N  the picture's vertical exaggeration (default: a round one that fits)\n"
+    "  --force       with --report: replace an existing OUT that is not a PDF\n"
     "  --import      write each table as a node file, with:\n"
     "    --out NODEFILE   the node file of the one table (default: beside it, STEM.txt)\n"
     "    --columns A,B    the distance and the elevation column: positions from 1 or header names\n"
@@ -143,6 +147,8 @@ inline constexpr const char* kNeedsReport = "--title and --exaggeration go with 
 
 // --report's failures, printed as "OUT.pdf: MESSAGE".
 inline constexpr const char* kNoProfileReported = "no profile computed, so no report was written";
+inline constexpr const char* kNotAReport =
+    "exists and is not a PDF (it does not begin with %PDF-), so nothing was written: --force replaces it";
 inline std::string WouldOverwriteProfile(const std::string& file) {
   return "the report would overwrite the profile " + file + ", so nothing was written";
 }
@@ -163,7 +169,8 @@ inline std::string FromDemTakesNoFiles(const std::string& file) {
   return "--from-dem takes no node files, it writes them ('" + file + "')";
 }
 inline constexpr const char* kNoTable = "no table given";
-inline constexpr const char* kImportOptions = "--columns, --separator, --force and --round go with --import";
+inline constexpr const char* kImportOptions = "--columns, --separator and --round go with --import";
+inline constexpr const char* kForceNeedsMode = "--force goes with --import or --report";
 inline constexpr const char* kOutTakesOneTable = "--out takes one table";
 inline std::string UnknownSeparator(const std::string& separator) {
   return "unknown separator '" + separator + "' (comma, semicolon, tab or blanks)";

@@ -36,8 +36,6 @@ bool ParseImportOption(Options& options, const std::vector<std::string>& args, s
     options.table.columns = ColumnsOf(value("--columns"));
   } else if (is("--separator")) {
     options.table.separator = SeparatorOf(value("--separator"));
-  } else if (arg == "--force") {
-    options.force = true;
   } else if (arg == "--round") {
     options.round = true;
   } else {

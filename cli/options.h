@@ -45,11 +45,11 @@ struct Options {
   std::string reportTitle;     // --title: the report's title, empty for the usual one
   double exaggeration = 0;     // --exaggeration: the picture's, 0 to choose one that fits
   bool reportOptions = false;  // --title or --exaggeration given
+  bool force = false;          // --force: --import replaces an existing node file, --report a file not a PDF
 
   // --import only.
   TableOptions table;  // --separator and --columns; detected from the table when not given
   std::string out;     // --out: the node file of the one table; empty: beside the table, STEM.txt
-  bool force = false;  // --force: an existing node file is replaced
   bool round = false;  // --round: numbers with more decimals than the grid shows are written rounded
 };
 
@@ -79,7 +79,7 @@ bool ParseDemOption(Options& options, const std::vector<std::string>& args, std:
 // Whether the --from-dem options make sense together and with the rest; metres are its default unit.
 void CheckDemOptions(Options& options, bool unitGiven);
 
-// The options that go with --import (import_options.cpp), but --out: reads the one at args[i] and
+// The options that go with --import (import_options.cpp), but --out and --force: reads the one at args[i] and
 // returns true, or returns false for any other argument.
 bool ParseImportOption(Options& options, const std::vector<std::string>& args, std::size_t& i);
 

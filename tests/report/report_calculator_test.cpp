@@ -2,10 +2,13 @@
 // module as the program does), and the real binary without any display.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "cli/calculator.h"
@@ -115,8 +118,89 @@ INSTANTIATE_TEST_SUITE_P(
                           "km.txt"},
                       RefusalCase{"the_output_folder_is_missing",
                                   {"--report", "no-folder/r.pdf", "km.txt"},
-                                  "no-folder/r.pdf: Cannot write no-folder/r.pdf\n",
+                                  "no-folder/r.pdf: Invalid filename\n",
                                   nullptr}),
+    test::CaseName());
+
+// What stands at OUT: a PDF is replaced; another file only with --force; a FIFO, a device or a file
+// nobody may write never (only regular files that may be written are replaced).
+struct OutputCase {
+  const char* name;
+  const char* out;
+  std::function<void()> setup;  // makes what stands at OUT, in the test's folder
+  bool force;
+  std::string err;  // "" when the report is written
+};
+
+void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.name; }
+
+class CalculatorReportOutput : public CalculatorReport, public ::testing::WithParamInterface<OutputCase> {};
+
+struct stat StatusOf(const char* path) {
+  struct stat status {};
+  EXPECT_EQ(stat(path, &status), 0) << path;
+  return status;
+}
+
+TEST_P(CalculatorReportOutput, ReplacesOnlyWhatItMay) {
+  const OutputCase& c = GetParam();
+  c.setup();
+  const std::size_t entries = folder_.EntryCount();
+  const struct stat before = StatusOf(c.out);
+  const bool regular = S_ISREG(before.st_mode);
+  const std::string old = regular ? test::ReadBytes(c.out) : "";
+  std::vector<std::string> args{"--report", c.out, "km.txt"};
+  if (c.force) args.push_back("--force");
+  const Outcome run = Calc(args);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, c.err);
+  EXPECT_EQ(run.status, c.err.empty() ? 0 : 1);
+  const struct stat after = StatusOf(c.out);
+  EXPECT_EQ(after.st_mode, before.st_mode) << "what it is, and its mode";
+  if (c.err.empty()) {
+    EXPECT_NE(test::PdfText(c.out, "-raw").find("1.1902(‰)"), std::string::npos);
+  } else if (regular) {
+    EXPECT_EQ(test::ReadBytes(c.out), old);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+  }
+  EXPECT_EQ(folder_.EntryCount(), entries) << "nothing left beside";
+}
+
+void WriteHere(const char* name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
+std::function<void()> Write(const char* name, const std::string& bytes) {
+  return [=] { WriteHere(name, bytes); };
+}
+const std::string kNotAPdf =
+    ": exists and is not a PDF (it does not begin with %PDF-), so nothing was written: --force replaces it\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, CalculatorReportOutput,
+    ::testing::Values(
+        OutputCase{"an_old_report", "r.pdf", Write("r.pdf", "%PDF-1.4\nold report\n"), false, ""},
+        // quelvar-calc --report *.txt: the first profile named as the report
+        OutputCase{"a_profile_named_as_the_output", "m.txt", Write("m.txt", "0 100\r\n1 101\r\n"), false,
+                   "m.txt" + kNotAPdf},
+        OutputCase{"a_geojson", "creek.geojson", Write("creek.geojson", "{\"type\": \"FeatureCollection\"}"),
+                   false, "creek.geojson" + kNotAPdf},
+        OutputCase{"an_empty_file", "r.pdf", Write("r.pdf", ""), false, "r.pdf" + kNotAPdf},
+        OutputCase{"pdf_only_in_its_name", "r.pdf", Write("r.pdf", "%PDF"), false, "r.pdf" + kNotAPdf},
+        OutputCase{"another_file_with_force", "m.txt", Write("m.txt", "0 100\r\n"), true, ""},
+        OutputCase{"a_fifo", "fifo", [] { ASSERT_EQ(mkfifo("fifo", 0666), 0); }, false,
+                   "fifo: File access denied\n"},
+        OutputCase{"a_fifo_with_force", "fifo", [] { ASSERT_EQ(mkfifo("fifo", 0666), 0); }, true,
+                   "fifo: File access denied\n"},
+        OutputCase{"the_null_device_with_force", "/dev/null", [] {}, true, "/dev/null: File access denied\n"},
+        OutputCase{"a_link_to_the_null_device", "null",
+                   [] { std::filesystem::create_symlink("/dev/null", "null"); }, false,
+                   "null: File access denied\n"},
+        OutputCase{"a_read_only_report", "r.pdf",
+                   [] {
+                     WriteHere("r.pdf", "%PDF-1.4\nold report\n");
+                     std::filesystem::permissions("r.pdf", std::filesystem::perms::owner_read |
+                                                               std::filesystem::perms::group_read |
+                                                               std::filesystem::perms::others_read);
+                   },
+                   true, "r.pdf: File access denied\n"}),
     test::CaseName());
 
 TEST_F(CalculatorReport, TheProgramWritesItWithoutAnyDisplay) {
