@@ -2,8 +2,10 @@
 // module as the program does), and the real binary without any display.
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -202,6 +204,40 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    true, "r.pdf: File access denied\n"}),
     test::CaseName());
+
+// A real full disk: a 64 KiB tmpfs holding an old report and a file that leaves less room than a new
+// report needs (one profile's is about 33 KB). Mounting needs root.
+class FullDisk {
+ public:
+  explicit FullDisk(const std::string& folder) : folder_(folder) {
+    std::filesystem::create_directory(folder_);
+    mounted_ = geteuid() == 0 && mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=64k") == 0;
+  }
+  ~FullDisk() {
+    if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+  bool mounted() const { return mounted_; }
+
+ private:
+  std::string folder_;
+  bool mounted_ = false;
+};
+
+TEST_F(CalculatorReport, OnAFullDiskFailsAndLeavesTheOldReport) {
+  const FullDisk disk(folder_.Path("disk"));
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a small tmpfs needs the tests to run as root";
+  const std::string old = "%PDF-1.4\nthe old report\n";
+  folder_.Write("disk/r.pdf", old);
+  folder_.Write("disk/filler", std::string(40 * 1024, 'x'));
+  const Outcome run = Bash("$calc --report disk/r.pdf km.txt");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "disk/r.pdf: I/O error 112\n");
+  EXPECT_EQ(test::ReadBytes(folder_.Path("disk/r.pdf")), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path("disk")), {}), 2)
+      << "nothing left";
+}
 
 TEST_F(CalculatorReport, TheProgramWritesItWithoutAnyDisplay) {
   const Outcome run = Bash(

@@ -1,0 +1,183 @@
+// Every file the programs write, written with a failing system call at each step it makes: the
+// node file, the picture as PNG and SVG, the report from the window and through the report module's
+// entry point, and the calculator's --import. Each output either is written whole, or fails, says so,
+// and leaves the old file byte for byte (or no file) and nothing else in the folder. The core's calls
+// go through tests/core/save_faults.cpp; Qt's own never reach the disk here, as it renders in memory.
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <array>
+#include <cerrno>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "cli/calculator.h"
+#include "core/file_errors.h"
+#include "core/node_file.h"
+#include "core/row_table.h"
+#include "report/content/report_document.h"
+#include "report/module/report_module.h"
+#include "tests/core/save_faults.h"
+#include "tests/ui/main_window_fixture.h"
+#include "tests/ui/ui_test_registry.h"
+#include "ui/error_report.h"
+#include "ui/profile_export.h"
+#include "ui/profile_report.h"
+
+namespace quelvar {
+
+using test::Call;
+using test::MainWindowFixture;
+
+namespace {
+
+const QByteArray kOld = "the old file's bytes\r\n";
+
+// What one write came to: "" when it succeeded, else what the program said of its failure.
+using Output = std::function<QString(MainWindowFixture& f, const QString& path)>;
+
+QString FailureOf(const std::function<void()>& write) {
+  try {
+    write();
+  } catch (const std::exception& failure) {
+    return FromGb2312(WindowMessage(failure));
+  }
+  return {};
+}
+
+QString NodeFile(MainWindowFixture&, const QString& path) {
+  RowTable rows;
+  rows.SetCell(1, 1, "0");
+  rows.SetCell(2, 1, "100");
+  rows.SetCell(1, 2, "1.5");
+  rows.SetCell(2, 2, "101.75");
+  return FailureOf([&] { SaveNodeFile(QFile::encodeName(path).toStdString(), rows, 2); });
+}
+
+QString Png(MainWindowFixture& f, const QString& path) {
+  return FailureOf([&] { SaveProfilePicture(*f.form->ProfileView1, PictureFormat::kPng, path); });
+}
+
+QString Svg(MainWindowFixture& f, const QString& path) {
+  return FailureOf([&] { SaveProfilePicture(*f.form->ProfileView1, PictureFormat::kSvg, path); });
+}
+
+QString WindowReport(MainWindowFixture& f, const QString& path) {
+  return FailureOf([&] { SaveProfileReport(*f.form->ProfileView1, path); });
+}
+
+// --report's writing: the entry point the calculator loads, here linked in.
+QString ModuleReport(MainWindowFixture& f, const QString& path) {
+  ReportDocument document;
+  const QString loadFailure = FailureOf([&] {
+    document.profiles.push_back(LoadReportProfile(QFile::encodeName(f.Path("p.txt")).toStdString(), false));
+  });
+  if (!loadFailure.isEmpty()) return loadFailure;  // the calculator's part, before the module's
+  std::array<char, 4096> message{};
+  const int status = quelvar_report_write_pdf_v1(&document, QFile::encodeName(path).constData(),
+                                                 message.data(), message.size());
+  return status == 0 ? QString() : "exit status 1: " + QString::fromUtf8(message.data());
+}
+
+QString Import(MainWindowFixture& f, const QString& path) {
+  std::ostringstream out, err;
+  const int status = RunCalculator({"--import", "--force", QFile::encodeName(f.Path("t.csv")).toStdString(),
+                                    "--out", QFile::encodeName(path).toStdString()},
+                                   out, err);
+  return status == 0 ? QString()
+                     : "exit status " + QString::number(status) + ": " + QString::fromStdString(err.str());
+}
+
+struct NamedOutput {
+  const char* name;
+  Output write;
+};
+const NamedOutput kOutputs[] = {{"node file", NodeFile},
+                                {"PNG", Png},
+                                {"SVG", Svg},
+                                {"report from the window", WindowReport},
+                                {"report module", ModuleReport},
+                                {"--import", Import}};
+
+// The errors each call fails with: writes as on a full disk, the rest as a failing disk.
+int ErrorFor(Call call) { return call == Call::kWrite || call == Call::kPwrite ? ENOSPC : EIO; }
+
+QStringList Entries(const MainWindowFixture& f) {
+  return QDir(f.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+}  // namespace
+
+class OutputFaultsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void eachOutputIsWrittenWholeOrLeavesTheOldFile_data() {
+    QTest::addColumn<int>("output");      // in kOutputs
+    QTest::addColumn<bool>("replacing");  // an old file is there
+    for (int i = 0; i < static_cast<int>(std::size(kOutputs)); ++i) {
+      QTest::addRow("%s over an old file", kOutputs[i].name) << i << true;
+      QTest::addRow("%s as a new file", kOutputs[i].name) << i << false;
+    }
+  }
+  void eachOutputIsWrittenWholeOrLeavesTheOldFile() {
+    QFETCH(int, output);
+    QFETCH(bool, replacing);
+    const Output& write = kOutputs[output].write;
+    const QString name = "out.file";
+    MainWindowFixture f;
+    f.form->resize(900, 560);
+    f.WriteFile("p.txt", "0 100\r\n1.5 101.75\r\n3.2 103.875\r\n");
+    f.WriteFile("t.csv", "distance;elevation\r\n0;100\r\n1,5;101,75\r\n");  // --import's table
+    f.form->Edit1->setText(f.Path("p.txt"));
+    QTest::mouseClick(f.form->Button1, Qt::LeftButton);
+    QVERIFY(f.form->ProfileView1->HasResult());
+    const QString path = f.Path(name);
+    const auto reset = [&] {
+      QFile::remove(path);
+      if (replacing) f.WriteFile(name, kOld);
+    };
+
+    reset();
+    const QStringList entries = Entries(f);
+    test::StartCalls();
+    QCOMPARE(write(f, path), QString());
+    const std::vector<Call> calls = test::StopCalls();
+    const QByteArray written = f.ReadFile(name);
+    QVERIFY(written != kOld && !written.isEmpty());
+    QStringList withOutput = entries;
+    if (!replacing) withOutput << name;
+    withOutput.sort();
+    QCOMPARE(Entries(f), withOutput);
+
+    std::map<Call, int> seen;
+    int failed = 0;
+    for (const Call call : calls) {
+      const int nth = ++seen[call];
+      const int error = ErrorFor(call);
+      const QString step = QString("%1 #%2").arg(test::NameOf(call)).arg(nth);
+      reset();
+      test::StartCalls({call, nth, error});
+      const QString failure = write(f, path);
+      test::StopCalls();
+      if (failure.isEmpty()) {  // a step that is only tried; a report holds its time, so its size tells
+        const QByteArray now = f.ReadFile(name);
+        QVERIFY2(now.size() == written.size() && now != kOld, qPrintable(step + ": written, but not whole"));
+        QVERIFY2(Entries(f) == withOutput, qPrintable(step + ": left behind " + Entries(f).join(' ')));
+        continue;
+      }
+      ++failed;
+      const QString message = QString::fromStdString(FileErrorMessage(error, path.toStdString()));
+      QVERIFY2(failure.contains(message), qPrintable(step + ": " + failure));
+      QVERIFY2(f.ReadFile(name) == (replacing ? kOld : QByteArray("(missing)")), qPrintable(step));
+      QVERIFY2(Entries(f) == entries, qPrintable(step + ": left behind " + Entries(f).join(' ')));
+    }
+    QVERIFY2(failed > 0, "no fault reached it: the output does not go through the core's writer");
+  }
+};
+
+QUELVAR_UI_TEST(OutputFaultsTest)
+
+}  // namespace quelvar
+
+#include "output_faults_test.moc"
