@@ -1,8 +1,9 @@
 // Every file the programs write, written with a failing system call at each step it makes: the
 // node file, the picture as PNG and SVG, the report from the window and through the report module's
-// entry point, and the calculator's --import. Each output either is written whole, or fails, says so,
-// and leaves the old file byte for byte (or no file) and nothing else in the folder. The core's calls
-// go through tests/core/save_faults.cpp; Qt's own never reach the disk here, as it renders in memory.
+// entry point, the calculator's --import and --from-dem's node file. Each output either is written whole, or
+// fails, says so, and leaves the old file byte for byte (or no file) and nothing else in the folder. The
+// core's calls go through tests/core/save_faults.cpp; Qt's own never reach the disk here, as it renders in
+// memory.
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -16,6 +17,8 @@
 #include "core/file_errors.h"
 #include "core/node_file.h"
 #include "core/row_table.h"
+#include "geo/dem_profile.h"
+#include "geo/profile_file.h"
 #include "report/content/report_document.h"
 #include "report/module/report_module.h"
 #include "tests/core/save_faults.h"
@@ -53,6 +56,13 @@ QString NodeFile(MainWindowFixture&, const QString& path) {
   rows.SetCell(1, 2, "1.5");
   rows.SetCell(2, 2, "101.75");
   return FailureOf([&] { SaveNodeFile(QFile::encodeName(path).toStdString(), rows, 2); });
+}
+
+// --from-dem's node file of one line.
+QString DemNodeFile(MainWindowFixture&, const QString& path) {
+  geo::DemProfile profile;
+  profile.nodes = {{0, 0, 110, {}}, {100, 10000, 116.8, {}}, {200, 20000, 123.6, {}}};
+  return FailureOf([&] { geo::WriteProfileFile(QFile::encodeName(path).toStdString(), profile, true); });
 }
 
 QString Png(MainWindowFixture& f, const QString& path) {
@@ -98,7 +108,8 @@ const NamedOutput kOutputs[] = {{"node file", NodeFile},
                                 {"SVG", Svg},
                                 {"report from the window", WindowReport},
                                 {"report module", ModuleReport},
-                                {"--import", Import}};
+                                {"--import", Import},
+                                {"--from-dem", DemNodeFile}};
 
 // The errors each call fails with: writes as on a full disk, the rest as a failing disk.
 int ErrorFor(Call call) { return call == Call::kWrite || call == Call::kPwrite ? ENOSPC : EIO; }
