@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QPageLayout>
 #include <QPdfWriter>
 
 #include "core/failure.h"
@@ -14,27 +13,29 @@
 namespace quelvar {
 namespace {
 
-// A4 with the margins of a bound report: wider on the binding side.
-const QMarginsF kMarginsMm(25, 15, 18, 15);
 constexpr int kResolution = 1200;
 
 }  // namespace
 
-bool WriteReportPdf(const ReportDocument& document, QIODevice& device) {
+QPageLayout ReportPageLayout() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(25, 15, 18, 15),
+                     QPageLayout::Millimeter);
+}
+
+bool WriteReportPdf(const ReportDocument& document, QIODevice& device, const QPageLayout& layout) {
   QPdfWriter pdf(&device);
   pdf.setResolution(kResolution);
-  pdf.setPageLayout(
-      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kMarginsMm, QPageLayout::Millimeter));
+  pdf.setPageLayout(layout);
   pdf.setTitle(QString::fromStdString(ReportTitle(document)));
   pdf.setCreator(QString::fromUtf8(report_texts::kProgramName) + " " + QStringLiteral(QUELVAR_VERSION));
   return PaintReport(document, pdf) > 0;
 }
 
-QByteArray ReportPdf(const ReportDocument& document) {
+QByteArray ReportPdf(const ReportDocument& document, const QPageLayout& layout) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (!WriteReportPdf(document, buffer)) throw Failure(report_texts::kNotPainted);
+  if (!WriteReportPdf(document, buffer, layout)) throw Failure(report_texts::kNotPainted);
   buffer.close();
   return bytes;
 }

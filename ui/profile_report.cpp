@@ -19,9 +19,6 @@
 namespace quelvar {
 namespace {
 
-// The margins of the PDF the calculator writes, for a print-out alike.
-const QMarginsF kPrintMarginsMm(25, 15, 18, 15);
-
 bool SameNodes(const std::vector<PlotPoint>& a, const std::vector<PlotPoint>& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                     [](const PlotPoint& p, const PlotPoint& q) { return p.x == q.x && p.h == q.h; });
@@ -72,10 +69,15 @@ void SaveProfileReport(const ProfileView& view, const QString& path) {
 void PrintProfileReport(ProfileView& view) {
   const ReportDocument document = ViewReport(view);
   QPrinter printer(QPrinter::HighResolution);
-  printer.setPageLayout(
-      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kPrintMarginsMm, QPageLayout::Millimeter));
+  printer.setPageLayout(ReportPageLayout());
   printer.setDocName(QString::fromStdString(ReportTitle(document)));
   if (!view.PrintDialog1(&view, printer)) return;
+  // Printed to a file, the report is written as every other file: made in memory, then put on disk.
+  if (!printer.outputFileName().isEmpty()) {
+    WriteFileOrSayWhy(texts::kCannotWriteReport, printer.outputFileName(),
+                      ReportPdf(document, printer.pageLayout()));
+    return;
+  }
   if (PaintReport(document, printer) == 0) throw Failure(ToGb2312(QString::fromUtf8(texts::kCannotPrint)));
 }
 

@@ -38,7 +38,8 @@ QString SuggestedReportFile(const ProfileView& view);
 void SaveProfileReport(const ProfileView& view, const QString& path);
 
 // Asks for a printer through the view's PrintDialog1 and prints the report on it, A4 unless chosen
-// otherwise; throws Failure "计算书无法打印" when the printer refuses it.
+// otherwise; throws Failure "计算书无法打印" when the printer refuses it. Printed to a file, the PDF is
+// made in memory and written as SaveProfileReport writes it, with its failures.
 void PrintProfileReport(ProfileView& view);
 
 }  // namespace quelvar

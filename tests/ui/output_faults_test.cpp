@@ -6,6 +6,7 @@
 // memory.
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QTest>
 #include <array>
 #include <cerrno>
@@ -77,6 +78,14 @@ QString WindowReport(MainWindowFixture& f, const QString& path) {
   return FailureOf([&] { SaveProfileReport(*f.form->ProfileView1, path); });
 }
 
+QString PrintedToAFile(MainWindowFixture& f, const QString& path) {
+  f.form->ProfileView1->PrintDialog1 = [&](QWidget*, QPrinter& printer) {
+    printer.setOutputFileName(path);
+    return true;
+  };
+  return FailureOf([&] { PrintProfileReport(*f.form->ProfileView1); });
+}
+
 // --report's writing: the entry point the calculator loads, here linked in.
 QString ModuleReport(MainWindowFixture& f, const QString& path) {
   ReportDocument document;
@@ -107,6 +116,7 @@ const NamedOutput kOutputs[] = {{"node file", NodeFile},
                                 {"PNG", Png},
                                 {"SVG", Svg},
                                 {"report from the window", WindowReport},
+                                {"report printed to a file", PrintedToAFile},
                                 {"report module", ModuleReport},
                                 {"--import", Import},
                                 {"--from-dem", DemNodeFile}};
