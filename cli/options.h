@@ -79,8 +79,8 @@ bool ParseDemOption(Options& options, const std::vector<std::string>& args, std:
 // Whether the --from-dem options make sense together and with the rest; metres are its default unit.
 void CheckDemOptions(Options& options, bool unitGiven);
 
-// The options that go with --import (import_options.cpp), but --out and --force: reads the one at args[i] and
-// returns true, or returns false for any other argument.
+// The options that go with --import (import_options.cpp), but --out and --force: reads the one at
+// args[i] and returns true, or returns false for any other argument.
 bool ParseImportOption(Options& options, const std::vector<std::string>& args, std::size_t& i);
 
 // Whether the --import options make sense with the rest; `given` says whether any was given.
