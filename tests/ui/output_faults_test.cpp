@@ -190,6 +190,8 @@ class OutputFaultsTest : public QObject {
       ++failed;
       const QString message = QString::fromStdString(FileErrorMessage(error, path.toStdString()));
       QVERIFY2(failure.contains(message), qPrintable(step + ": " + failure));
+      QVERIFY2(!failure.startsWith("exit status") || failure.startsWith("exit status 1: "),
+               qPrintable(failure));
       QVERIFY2(f.ReadFile(name) == (replacing ? kOld : QByteArray("(missing)")), qPrintable(step));
       QVERIFY2(Entries(f) == entries, qPrintable(step + ": left behind " + Entries(f).join(' ')));
     }
