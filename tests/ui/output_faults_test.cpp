@@ -96,7 +96,8 @@ QString ModuleReport(MainWindowFixture& f, const QString& path) {
   std::array<char, 4096> message{};
   const int status = quelvar_report_write_pdf_v1(&document, QFile::encodeName(path).constData(),
                                                  message.data(), message.size());
-  return status == 0 ? QString() : "exit status 1: " + QString::fromUtf8(message.data());
+  return status == 0 ? QString()
+                     : "exit status " + QString::number(status) + ": " + QString::fromUtf8(message.data());
 }
 
 QString Import(MainWindowFixture& f, const QString& path) {
