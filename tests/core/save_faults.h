@@ -19,7 +19,15 @@ enum class Call {
   kClose,
   kRenameat,
   kFchmod,
-  kFchown
+  kFchown,
+  kRenameat2,
+  kLinkat,
+  kUnlinkat,
+  kReadlinkat,
+  kFlistxattr,
+  kFgetxattr,
+  kFsetxattr,
+  kFremovexattr
 };
 const char* NameOf(Call call);
 
