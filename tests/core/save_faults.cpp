@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdarg>
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace quelvar::test {
 namespace {
@@ -17,12 +19,23 @@ bool recording = false;
 Fault planned{Call::kOpen, 0, 0};
 std::vector<Call> calls;
 std::map<Call, int> counts;
+struct Action {
+  Call call;
+  int nth;
+  std::function<void()> run;
+};
+std::optional<Action> action;
 
 // Records the call; true when it is to fail (errno then set).
 bool Fails(Call call) {
   if (!recording) return false;
   calls.push_back(call);
   const int n = ++counts[call];
+  if (action && action->call == call && action->nth == n) {
+    recording = false;
+    action->run();
+    recording = true;
+  }
   if (planned.nth == 0 || call != planned.call || n < planned.nth || (n > planned.nth && !planned.sticky)) {
     return false;
   }
@@ -49,8 +62,11 @@ void StartCalls(Fault fault) {
 
 std::vector<Call> StopCalls() {
   recording = false;
+  action.reset();
   return calls;
 }
+
+void BeforeCall(Call call, int nth, std::function<void()> run) { action = Action{call, nth, std::move(run)}; }
 
 }  // namespace quelvar::test
 

@@ -1,6 +1,8 @@
 // Saves with a failure injected at every step, as the superuser and as an ordinary user: a save
-// either puts the new content in place with the file's owner, group, mode and links, or fails, is
-// reported, and leaves the old file byte for byte and nothing beside it.
+// either puts the new content in place with the file's owner, group, mode, links, attributes and ACL,
+// or fails, is reported, and leaves the old file byte for byte and nothing beside it. Only two
+// failures come after the new content is in place, and are reported as such: the folder's fsync
+// after the rename, and the removal of a write in place's copy (which stays, named).
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -17,6 +19,7 @@
 #include "core/failure.h"
 #include "core/file_errors.h"
 #include "core/file_replacement.h"
+#include "tests/core/file_attributes.h"
 #include "tests/core/number_fixtures.h"
 #include "tests/core/other_user.h"
 #include "tests/core/save_faults.h"
@@ -67,12 +70,14 @@ struct Identity {
   mode_t mode;
   ino_t inode;
   nlink_t links;
+  test::Attributes attributes;  // the ACL among them
 };
 
 std::optional<Identity> IdentityOf(const std::string& path) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0) return std::nullopt;
-  return Identity{status.st_uid, status.st_gid, status.st_mode & 07777, status.st_ino, status.st_nlink};
+  return Identity{status.st_uid, status.st_gid,   status.st_mode & 07777,
+                  status.st_ino, status.st_nlink, test::AttributesOf(path)};
 }
 
 std::set<std::string> Entries(const std::string& folder) {
@@ -134,6 +139,19 @@ const IdentityCase kCases[] = {
        return MakeFile(d, other, test::TestUser()->sharedGroup, 0664);
      },
      true, false},
+    {"acl_and_extended_attribute", false,
+     [](const std::string& d, const Saver& s) {
+       const std::string path = MakeFile(d, s.uid(), s.gid(), 0640);
+       test::SetAcl(path, "system.posix_acl_access",
+                    {{test::kAclUserObject, 6, 0},
+                     {test::kAclUser, 6, 65534},
+                     {test::kAclGroupObject, 4, 0},
+                     {test::kAclMask, 6, 0},
+                     {test::kAclOther, 0, 0}});
+       setxattr(path.c_str(), "user.origin", "survey 2024", 11, 0);
+       return path;
+     },
+     false, false},
     {"group_the_owner_is_not_in", true,
      [](const std::string& d, const Saver& s) { return MakeFile(d, s.uid(), kForeignGroup, 0664); }, true,
      false},
@@ -229,6 +247,7 @@ TEST_P(SaveUnderFaults, ReplacesTheFileWholeOrLeavesItAsItWas) {
   EXPECT_EQ(after.gid, before.gid);
   EXPECT_EQ(after.mode, before.mode);
   EXPECT_EQ(after.links, before.links);
+  EXPECT_EQ(after.attributes, before.attributes);
   EXPECT_EQ(after.inode == before.inode, inPlace) << "written in place";
   if (before.links > 1) {
     EXPECT_EQ(test::ReadBytes(d + "/link.txt"), kNew);
@@ -251,6 +270,7 @@ TEST_P(SaveUnderFaults, ReplacesTheFileWholeOrLeavesItAsItWas) {
       EXPECT_EQ(now.gid, old.gid);
       EXPECT_EQ(now.mode, old.mode);
       EXPECT_EQ(now.links, old.links);
+      EXPECT_EQ(now.attributes, old.attributes);
       if (call == Call::kUnlinkat) {  // a failing removal leaves its file behind, and is reported
         ASSERT_NE(run.failure, "no failure");
         EXPECT_EQ(Entries(d).size(), entries.size() + 1);
