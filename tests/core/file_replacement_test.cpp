@@ -112,6 +112,7 @@ struct LinkCase {
   Who saver;
   bool dangling;  // the link's target is missing (and is created where the link is followed)
   bool followed;
+  bool toFolder = false;  // the link names the folder the file is saved in: shared/link/p.txt
 };
 
 class LinksInSharedFolders : public ::testing::TestWithParam<LinkCase> {};
@@ -137,10 +138,11 @@ TEST_P(LinksInSharedFolders, AreFollowedOnlyAsTheKernelAllows) {
     ASSERT_EQ(chown(target.c_str(), uid(c.saver), 0), 0);
   }
   const std::string link = shared + "/out.txt";
-  fs::create_symlink(target, link);
+  fs::create_symlink(c.toFolder ? own : target, link);
   ASSERT_EQ(lchown(link.c_str(), uid(c.linkOwner), 0), 0);
 
-  const auto save = [&] { return FailureOf([&] { ReplaceFileContent(link, kNew); }); };
+  const std::string saved = c.toFolder ? link + "/p.txt" : link;
+  const auto save = [&] { return FailureOf([&] { ReplaceFileContent(saved, kNew); }); };
   const std::string failure = c.saver == Who::kRoot ? save() : test::AsUser(*user, save);
   EXPECT_EQ(failure, c.followed ? "no failure" : "File access denied");
   EXPECT_TRUE(fs::is_symlink(link));
@@ -173,7 +175,13 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"another_users_link_in_a_folder_without_the_sticky_bit", 0777, Who::kRoot, Who::kTestUser,
                  Who::kRoot, false, true},
         LinkCase{"another_users_link_in_a_sticky_folder_only_its_owner_writes", 01755, Who::kRoot,
-                 Who::kTestUser, Who::kRoot, false, true}),
+                 Who::kTestUser, Who::kRoot, false, true},
+        LinkCase{"another_users_link_to_a_folder_on_the_way", 01777, Who::kRoot, Who::kTestUser, Who::kRoot,
+                 false, false, true},
+        LinkCase{"another_users_link_to_a_folder_on_the_way_to_a_new_file", 01777, Who::kRoot, Who::kTestUser,
+                 Who::kRoot, true, false, true},
+        LinkCase{"own_link_to_a_folder_on_the_way", 01777, Who::kRoot, Who::kRoot, Who::kRoot, false, true,
+                 true}),
     test::CaseName());
 
 // A file with an ACL granting one more user and an extended attribute of its own keeps both, byte for
