@@ -366,7 +366,13 @@ TEST_F(SaveFaults, KeepsTheCopyWhenTheOldBytesCannotBeWrittenBack) {
   const std::string path = folder_.Write("p.txt", kOld);
   fs::create_hard_link(path, folder_.Path("link.txt"));  // written in place
   test::StartCalls({Call::kPwrite, 1, ENOSPC, true});
-  const std::string failure = test::FailureOf([&] { ReplaceFileContent(path, kNew); });
+  std::string failure = "no failure";
+  try {
+    ReplaceFileContent(path, kNew);
+  } catch (const Failure& thrown) {
+    failure = thrown.what();
+    EXPECT_EQ(thrown.Reason(), "No space left on device");
+  }
   test::StopCalls();
   const std::string start = "I/O error 112. The old contents could not be written back; they are kept in ";
   ASSERT_EQ(failure.substr(0, start.size()), start);
