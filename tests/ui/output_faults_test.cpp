@@ -174,26 +174,32 @@ class OutputFaultsTest : public QObject {
 
     std::map<Call, int> seen;
     int failed = 0;
+    bool inPlace = false;  // the new content renamed or linked into place
     for (const Call call : calls) {
       const int nth = ++seen[call];
+      // The folder's fsync after that: reported, the new content whole in place but not surely on disk.
+      const bool notDurable = inPlace && call == Call::kFsync;
+      inPlace = inPlace || call == Call::kRenameat || call == Call::kRenameat2 || call == Call::kLinkat;
       const int error = ErrorFor(call);
       const QString step = QString("%1 #%2").arg(test::NameOf(call)).arg(nth);
       reset();
       test::StartCalls({call, nth, error});
       const QString failure = write(f, path);
       test::StopCalls();
-      if (failure.isEmpty()) {  // a step that is only tried; a report holds its time, so its size tells
-        const QByteArray now = f.ReadFile(name);
+      const QByteArray now = f.ReadFile(name);
+      const QString message = QString::fromStdString(FileErrorMessage(error, path.toStdString()));
+      if (failure.isEmpty() || notDurable) {  // a step only tried; a report holds its time, its size tells
+        QVERIFY2(!notDurable || failure.contains(message), qPrintable(step + ": reported as " + failure));
         QVERIFY2(now.size() == written.size() && now != kOld, qPrintable(step + ": written, but not whole"));
         QVERIFY2(Entries(f) == withOutput, qPrintable(step + ": left behind " + Entries(f).join(' ')));
+        failed += notDurable ? 1 : 0;
         continue;
       }
       ++failed;
-      const QString message = QString::fromStdString(FileErrorMessage(error, path.toStdString()));
       QVERIFY2(failure.contains(message), qPrintable(step + ": " + failure));
       QVERIFY2(!failure.startsWith("exit status") || failure.startsWith("exit status 1: "),
                qPrintable(failure));
-      QVERIFY2(f.ReadFile(name) == (replacing ? kOld : QByteArray("(missing)")), qPrintable(step));
+      QVERIFY2(now == (replacing ? kOld : QByteArray("(missing)")), qPrintable(step));
       QVERIFY2(Entries(f) == entries, qPrintable(step + ": left behind " + Entries(f).join(' ')));
     }
     QVERIFY2(failed > 0, "no fault reached it: the output does not go through the core's writer");
