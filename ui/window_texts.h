@@ -107,6 +107,17 @@ inline constexpr const char* kSaveSvg = "保存为 SVG 图形…";
 inline constexpr const char* kPngFilter = "PNG 图片";
 inline constexpr const char* kSvgFilter = "SVG 图形";
 inline constexpr const char* kCannotWrite = "图片文件 %1 无法写入：%2";  // %2 why
+// Why a file could not be written: the system's reason in Chinese (%1), then the file's message as it
+// stands (%2), "磁盘已满（I/O error 112）". A reason not listed here leaves the message alone.
+inline constexpr const char* kReasonAndMessage = "%1（%2）";
+inline constexpr const char* kNoSpace = "磁盘已满";
+inline constexpr const char* kQuotaExceeded = "超出磁盘配额";
+inline constexpr const char* kDiskError = "磁盘读写出错";
+inline constexpr const char* kReadOnlyFileSystem = "文件系统为只读";
+inline constexpr const char* kAccessDenied = "拒绝访问";
+inline constexpr const char* kNoSuchFolder = "文件夹不存在";
+inline constexpr const char* kNameTooLong = "文件名太长";
+inline constexpr const char* kFileTooLarge = "文件太大";
 inline constexpr const char* kCannotRender = "图片无法生成";
 
 // The window program's command line (printed, not shown in the window: English, as the calculator's).

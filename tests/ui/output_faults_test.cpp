@@ -122,6 +122,16 @@ const NamedOutput kOutputs[] = {{"node file", NodeFile},
                                 {"--import", Import},
                                 {"--from-dem", DemNodeFile}};
 
+// A window enlarged so that the profile view shows, with a computed profile in it, and a table.
+void ShowComputedProfile(MainWindowFixture& f) {
+  f.form->resize(900, 560);
+  f.WriteFile("p.txt", "0 100\r\n1.5 101.75\r\n3.2 103.875\r\n");
+  f.WriteFile("t.csv", "distance;elevation\r\n0;100\r\n1,5;101,75\r\n");  // --import's table
+  f.form->Edit1->setText(f.Path("p.txt"));
+  QTest::mouseClick(f.form->Button1, Qt::LeftButton);
+  QVERIFY(f.form->ProfileView1->HasResult());
+}
+
 // The errors each call fails with: writes as on a full disk, the rest as a failing disk.
 int ErrorFor(Call call) { return call == Call::kWrite || call == Call::kPwrite ? ENOSPC : EIO; }
 
@@ -148,12 +158,7 @@ class OutputFaultsTest : public QObject {
     const Output& write = kOutputs[output].write;
     const QString name = "out.file";
     MainWindowFixture f;
-    f.form->resize(900, 560);
-    f.WriteFile("p.txt", "0 100\r\n1.5 101.75\r\n3.2 103.875\r\n");
-    f.WriteFile("t.csv", "distance;elevation\r\n0;100\r\n1,5;101,75\r\n");  // --import's table
-    f.form->Edit1->setText(f.Path("p.txt"));
-    QTest::mouseClick(f.form->Button1, Qt::LeftButton);
-    QVERIFY(f.form->ProfileView1->HasResult());
+    ShowComputedProfile(f);
     const QString path = f.Path(name);
     const auto reset = [&] {
       QFile::remove(path);
@@ -203,6 +208,36 @@ class OutputFaultsTest : public QObject {
       QVERIFY2(Entries(f) == entries, qPrintable(step + ": left behind " + Entries(f).join(' ')));
     }
     QVERIFY2(failed > 0, "no fault reached it: the output does not go through the core's writer");
+  }
+
+  // The window's message says why: a full disk, a full quota, a failing disk, each in Chinese beside
+  // the file's message.
+  void theWindowSaysWhyAFileCannotBeWritten_data() {
+    QTest::addColumn<int>("output");  // in kOutputs
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("why");
+    for (const int output : {1, 2, 3}) {  // PNG, SVG, the report from the window
+      const QString text = output == 3 ? "计算书文件 %1 无法写入：%2" : "图片文件 %1 无法写入：%2";
+      QTest::addRow("%s, a full disk", kOutputs[output].name)
+          << output << text << ENOSPC << "磁盘已满（I/O error 112）";
+      QTest::addRow("%s, a full quota", kOutputs[output].name)
+          << output << text << EDQUOT
+          << "超出磁盘配额（" + QString::fromStdString(FileErrorMessage(EDQUOT, "")) + "）";
+    }
+  }
+  void theWindowSaysWhyAFileCannotBeWritten() {
+    QFETCH(int, output);
+    QFETCH(QString, text);
+    QFETCH(int, error);
+    QFETCH(QString, why);
+    MainWindowFixture f;
+    ShowComputedProfile(f);
+    const QString path = f.Path("out.file");
+    test::StartCalls({Call::kWrite, 1, error, true});
+    const QString failure = kOutputs[output].write(f, path);
+    test::StopCalls();
+    QCOMPARE(failure, text.arg(path, why));
   }
 };
 

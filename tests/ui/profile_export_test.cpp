@@ -86,11 +86,11 @@ class ProfileExportTest : public QObject {
          {std::pair{PictureFormat::kPng, "png"}, std::pair{PictureFormat::kSvg, "svg"}}) {
       const QString file = QStringLiteral("profile.") + extension;
       QTest::addRow("%s in a missing folder", extension)
-          << format << "no-such-folder/" + file << "Invalid filename";
+          << format << "no-such-folder/" + file << "文件夹不存在（Invalid filename）";
       QTest::addRow("%s onto a FIFO", extension) << format << "fifo"
-                                                 << "File access denied";
+                                                 << "拒绝访问（File access denied）";
       QTest::addRow("%s onto a read-only file", extension)
-          << format << "read-only." + QString(extension) << "File access denied";
+          << format << "read-only." + QString(extension) << "拒绝访问（File access denied）";
     }
   }
   void aFileThatCannotBeWrittenThrowsTheMessage() {
@@ -156,7 +156,8 @@ class ProfileExportTest : public QObject {
     f.form->ProfileView1->SaveDialog1 = AnswerWith(calls, path);
     UseContextMenu(*f.form->ProfileView1, 0);
     QCOMPARE(calls.formats.size(), 1);
-    QCOMPARE(f.TakeErrors(), QStringList({"图片文件 " + path + " 无法写入：Invalid filename."}));
+    QCOMPARE(f.TakeErrors(),
+             QStringList({"图片文件 " + path + " 无法写入：文件夹不存在（Invalid filename）."}));
   }
 
   void aCancelledDialogWritesNothing() {

@@ -145,11 +145,11 @@ class ProfileReportTest : public QObject {
     for (const bool printed : {false, true}) {
       const char* how = printed ? "printed" : "saved";
       QTest::addRow("%s into a missing folder", how) << printed << "no-such-folder/r.pdf"
-                                                     << "Invalid filename";
+                                                     << "文件夹不存在（Invalid filename）";
       QTest::addRow("%s onto a FIFO", how) << printed << "fifo"
-                                           << "File access denied";
+                                           << "拒绝访问（File access denied）";
       QTest::addRow("%s onto a read-only report", how) << printed << "old.pdf"
-                                                       << "File access denied";
+                                                       << "拒绝访问（File access denied）";
     }
   }
   void aFailedExportGoesToTheErrorReport() {
