@@ -1,9 +1,9 @@
-// Every file the programs write, written with a failing system call at each step it makes: the
-// node file, the picture as PNG and SVG, the report from the window and through the report module's
-// entry point, the calculator's --import and --from-dem's node file. Each output either is written whole, or
-// fails, says so, and leaves the old file byte for byte (or no file) and nothing else in the folder. The
-// core's calls go through tests/core/save_faults.cpp; Qt's own never reach the disk here, as it renders in
-// memory.
+// Every file the programs write, written with a failing system call at each step it makes: the node
+// file, the picture as PNG and SVG, the report from the window (saved and printed to a file) and
+// through the report module's entry point, the calculator's --import and --from-dem's node file. Each
+// output is written whole, or fails, says so, and leaves the old file byte for byte (or no file) and
+// nothing else in the folder. The core's calls go through tests/core/save_faults.cpp; Qt's own never
+// reach the disk here, as it renders in memory.
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
