@@ -47,7 +47,9 @@ Outcome Attempt(const std::function<void(std::ostream&)>& step) {
     step(output);
   } catch (const std::exception& failure) {
     const auto* placed = dynamic_cast<const LineFailure*>(&failure);
-    return {"", failure.what(), placed ? placed->problems() : std::vector<LineProblem>()};
+    const auto* kind = dynamic_cast<const Failure*>(&failure);
+    return {"", failure.what(), placed ? placed->problems() : std::vector<LineProblem>(),
+            kind ? kind->Kind() : FailureKind::kAsGiven};
   }
   return {output.str(), std::nullopt, {}};
 }

@@ -53,7 +53,7 @@ constexpr ModeSteps kImport = {
     false,
 };
 
-constexpr DocumentSteps kReportDocument = {ReportPart, FailedReportProfile, WriteReport};
+constexpr DocumentSteps kReportDocument = {ReportPart, FailedReportProfile, WriteReport, NotAReportPart};
 
 constexpr ModeSteps kReport = {nullptr, nullptr, nullptr, true, &kReportDocument};
 

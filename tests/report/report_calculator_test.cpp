@@ -74,9 +74,11 @@ TEST_F(CalculatorReport, OverAFolderReportsEveryFileAndItsFailures) {
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "reach/c.txt:2: Invalid numeric input: \"1,5\"\n");
   const std::string first = test::PdfText("r.pdf", "-raw", 1);
-  for (const char* file : {"reach/a.txt", "reach/b.txt", "reach/c.txt"})
+  // The folder once, then the names.
+  EXPECT_NE(first.find("文件夹：" + folder_.Path("reach")), std::string::npos) << first;
+  for (const char* file : {"\n1 a.txt", "\n2 b.txt", "\n3 c.txt"})
     EXPECT_NE(first.find(file), std::string::npos);
-  EXPECT_NE(first.find("未能计算：line 2: Invalid numeric input: \"1,5\""), std::string::npos) << first;
+  EXPECT_NE(first.find("未能计算：文件第 2 行：不是有效的数字：“1,5”"), std::string::npos) << first;
 }
 
 struct RefusalCase {
