@@ -15,6 +15,7 @@ namespace {
 using namespace report_style;
 
 constexpr double kImageScale = 3;                   // image pixels per point: sharp when printed
+constexpr double kPointsPerPixel = 0.75;            // the writer takes sizes in pixels at 96 per inch
 const QString kBlank = QString(12, QChar(0x3000));  // ideographic spaces, underlined: a line to fill in
 
 // The marked text's pieces: (text, 0 normal, -1 sub, 1 super).
@@ -42,6 +43,14 @@ QString Bracketed(const QString& term) {
   return term.contains(QChar(0x2212)) || term.contains('+') ? "(" + term + ")" : term;
 }
 
+// The report's face and size, so that the word processor shows the text as the PDF does.
+QTextCharFormat Character(int points) {
+  QTextCharFormat format;
+  format.setFontFamilies({ReportFont(points).family()});
+  format.setFontPointSize(points);
+  return format;
+}
+
 }  // namespace
 
 TextBands::TextBands(QTextDocument& document, double width)
@@ -63,8 +72,7 @@ void TextBands::Block(Qt::Alignment alignment, int points, double indent, int he
   }
   if (breakBefore_) block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
   breakBefore_ = false;
-  QTextCharFormat character;
-  character.setFontPointSize(points);
+  const QTextCharFormat character = Character(points);
   cursor_.movePosition(QTextCursor::End);
   if (first_) {
     cursor_.setBlockFormat(block);
@@ -78,8 +86,7 @@ void TextBands::Block(Qt::Alignment alignment, int points, double indent, int he
 void TextBands::Insert(const QString& marked, int points, bool bold) {
   for (const auto& [text, level] : Pieces(marked)) {
     if (text.isEmpty()) continue;
-    QTextCharFormat format;
-    format.setFontPointSize(points);
+    QTextCharFormat format = Character(points);
     if (bold) format.setFontWeight(QFont::Bold);
     if (level != 0)
       format.setVerticalAlignment(level < 0 ? QTextCharFormat::AlignSubScript
@@ -91,8 +98,7 @@ void TextBands::Insert(const QString& marked, int points, bool bold) {
 void TextBands::Title(const QString& title) {
   for (const QString& line : title.split('\n')) {
     Block(Qt::AlignHCenter, kTitlePoints, 0, 1);
-    QTextCharFormat format;
-    format.setFontPointSize(kTitlePoints);
+    QTextCharFormat format = Character(kTitlePoints);
     format.setFontWeight(QFont::Bold);
     cursor_.insertText(line, format);
   }
@@ -119,7 +125,7 @@ void TextBands::Grid(const std::vector<std::vector<QString>>& rows, bool ruled, 
   format.setBorder(ruled ? 0.5 : 0);
   format.setBorderStyle(ruled ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
   format.setBorderCollapse(true);
-  format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+  format.setWidth(QTextLength(QTextLength::FixedLength, width_));  // Qt writes a percentage as points
   int columns = 0;
   for (const auto& row : rows) columns = std::max(columns, static_cast<int>(row.size()));
   QTextTable* table = cursor_.insertTable(static_cast<int>(rows.size()), columns, format);
@@ -140,16 +146,13 @@ void TextBands::Grid(const std::vector<std::vector<QString>>& rows, bool ruled, 
       QTextCursor saved = cursor_;
       cursor_ = cell;
       if (text.isEmpty() && !ruled && c > 0) {
-        QTextCharFormat blank;
+        QTextCharFormat blank = Character(points);
         blank.setFontUnderline(true);
-        blank.setFontPointSize(points);
         cursor_.insertText(kBlank, blank);
       } else if (r < headerRows || bodyMarked) {
         Insert(text, points, r < headerRows);
       } else {
-        QTextCharFormat plain;
-        plain.setFontPointSize(points);
-        cursor_.insertText(text, plain);
+        cursor_.insertText(text, Character(points));
       }
       cursor_ = saved;
     }
@@ -206,8 +209,9 @@ void TextBands::Picture(const ReportProfile& profile, double exaggeration) {
   Block(Qt::AlignHCenter, kBodyPoints);
   QTextImageFormat format;
   format.setName(name);
-  format.setWidth(image.width() / kImageScale);
-  format.setHeight(image.height() / kImageScale);
+  // The writer takes an image's size in pixels at 96 per inch.
+  format.setWidth(image.width() / kImageScale / kPointsPerPixel);
+  format.setHeight(image.height() / kImageScale / kPointsPerPixel);
   cursor_.insertImage(format);
 }
 
