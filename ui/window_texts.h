@@ -120,10 +120,12 @@ inline constexpr const char* kOneFile = "one FILE at most";
 inline constexpr const char* kTryHelp = "Try 'quelvar --help'.\n";
 
 // The calculation report, from the profile view's context menu.
-inline constexpr const char* kSaveReport = "导出计算书 (PDF)";
+inline constexpr const char* kSaveReport = "导出计算书 (PDF、ODT)";
 inline constexpr const char* kPrintReport = "打印…";
 inline constexpr const char* kReportFileSuffix = "-计算书.pdf";
 inline constexpr const char* kPdfFilter = "PDF 文件";
+inline constexpr const char* kOdtFilter = "OpenDocument 文本（可在 WPS、Word、LibreOffice 中编辑）";
+inline constexpr const char* kReportFieldsTitle = "计算书封面";
 inline constexpr const char* kCannotWriteReport = "计算书文件 %1 无法写入";  // %1 the file's path
 inline constexpr const char* kCannotPrint = "计算书无法打印";
 inline constexpr const char* kChangedSinceCalculation =
