@@ -47,9 +47,7 @@ Outcome Attempt(const std::function<void(std::ostream&)>& step) {
     step(output);
   } catch (const std::exception& failure) {
     const auto* placed = dynamic_cast<const LineFailure*>(&failure);
-    const auto* kind = dynamic_cast<const Failure*>(&failure);
-    return {"", failure.what(), placed ? placed->problems() : std::vector<LineProblem>(),
-            kind ? kind->Kind() : FailureKind::kAsGiven};
+    return {"", failure.what(), placed ? placed->problems() : std::vector<LineProblem>()};
   }
   return {output.str(), std::nullopt, {}};
 }

@@ -17,7 +17,6 @@ struct Outcome {
   std::optional<std::string> failure;
   // A failure that names places in its file (LineFailure): each with its line, text and message.
   std::vector<LineProblem> places = {};
-  FailureKind kind = FailureKind::kAsGiven;  // what the failure is about, for a program to word it
 };
 
 // Runs a step into its own buffer. The calculator's one catch: whatever fails, from the arguments to

@@ -95,8 +95,7 @@ int RunFiles(const Options& options, std::ostream& out, std::ostream& err) {
         if (Emit(items.Name(i), outcome, mode, out, err)) return;
         allSucceeded = false;
         if (mode.document && !items.ListingFailure(i))
-          parts.push_back(
-              mode.document->failedPart(items.Name(i), FailureRecord(outcome), outcome.places, outcome.kind));
+          parts.push_back(mode.document->failedPart(items.Name(i), FailureRecord(outcome), outcome.places));
       });
   if (mode.document) {
     const Outcome written = Attempt([&](std::ostream&) { mode.document->write(options, parts); });

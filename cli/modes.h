@@ -14,7 +14,7 @@ namespace quelvar {
 struct DocumentSteps {
   ReportProfile (*part)(const std::string& file, const Options& options);
   ReportProfile (*failedPart)(const std::string& file, const std::string& message,
-                              const std::vector<LineProblem>& places, FailureKind kind);
+                              const std::vector<LineProblem>& places);
   void (*write)(const Options& options, const std::vector<ReportProfile>& parts);
   // Whether a file of a folder argument is no part of the document (the document itself, say).
   bool (*leftOut)(const std::string& file, const Options& options);

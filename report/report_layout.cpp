@@ -84,8 +84,7 @@ void AddSummary(ReportBands& bands, const ReportDocument& document) {
     const ReportProfile& p = document.profiles[static_cast<std::size_t>(i)];
     std::vector<QString> cells = {QString::number(i + 1), oneFolder ? NameOf(p) : PathText(p.path)};
     if (!p.failure.empty()) {
-      cells.push_back(Utf8(texts::kSummaryFailed) +
-                      Utf8(texts::FailureText(p.failure, p.failurePlaces, p.failureKind)));
+      cells.push_back(Utf8(texts::kSummaryFailed) + Utf8(texts::FailureText(p.failure, p.failurePlaces)));
       return cells;
     }
     cells.insert(cells.end(),

@@ -240,41 +240,33 @@ inline std::string FailurePlace(int line, const std::string& message, const std:
   return placed;
 }
 
-inline std::string FailureMessage(const std::string& message, FailureKind kind) {
-  switch (kind) {
-    case FailureKind::kTooFewNodes:
-      return kTooFewNodes;
-    case FailureKind::kTooManyNodes:
-      return kTooManyNodes;
-    case FailureKind::kFolderNotANodeFile:
-      return kFolderNotANodeFile;
-    case FailureKind::kDeviceNotANodeFile:
-      return kDeviceNotANodeFile;
-    case FailureKind::kNoNodeWithin64MiB:
-      return kNoNodeWithin64MiB;
-    case FailureKind::kUtf16WithoutMark:
-      return kUtf16WithoutMark;
-    default:
-      break;
-  }
-  const std::pair<const char*, const char*> computation[] = {
+// A message of a file's failure in Chinese: each of the program's own by its text, which is fixed
+// (core/failure.h), so that every place of a failure is worded by what it says; others as they stand.
+inline std::string FailureMessage(const std::string& message) {
+  const std::pair<const char*, const char*> worded[] = {
+      {quelvar::kTooFewNodes, kTooFewNodes},
+      {quelvar::kTooManyNodes, kTooManyNodes},
+      {quelvar::kFolderNotANodeFile, kFolderNotANodeFile},
+      {quelvar::kDeviceNotANodeFile, kDeviceNotANodeFile},
+      {quelvar::kNoNodeWithin64MiB, kNoNodeWithin64MiB},
+      {quelvar::kUtf16WithoutMark, kUtf16WithoutMark},
       {quelvar::kInvalidNumericInput, kInvalidNumber},
       {quelvar::kFloatingPointOverflow, kNumberOverflow},
       {quelvar::kDivisionByZero, kDividedByZero},
       {quelvar::kInvalidOperation, kInvalidOperation},
   };
-  for (const auto& [english, chinese] : computation) {
+  for (const auto& [english, chinese] : worded) {
     if (message == english) return chinese;
   }
   return message;
 }
-inline std::string FailureText(const std::string& message, const std::vector<LineProblem>& places,
-                               FailureKind kind) {
-  if (places.empty()) return FailureMessage(message, kind);
+// The failure of a file as the summary gives it: its message, or each place it names.
+inline std::string FailureText(const std::string& message, const std::vector<LineProblem>& places) {
+  if (places.empty()) return FailureMessage(message);
   std::string text;
   for (const LineProblem& place : places) {
     if (!text.empty()) text += "；";
-    text += FailurePlace(place.line, FailureMessage(place.message, kind), PrintableText(place.text));
+    text += FailurePlace(place.line, FailureMessage(place.message), PrintableText(place.text));
   }
   return text;
 }

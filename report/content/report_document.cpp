@@ -67,12 +67,11 @@ ReportProfile LoadReportProfile(const std::string& path, bool metres) {
 }
 
 ReportProfile FailedReportProfile(const std::string& path, const std::string& message,
-                                  const std::vector<LineProblem>& places, FailureKind kind) {
+                                  const std::vector<LineProblem>& places) {
   ReportProfile profile;
   profile.path = path;
   profile.failure = message;
   profile.failurePlaces = places;
-  profile.failureKind = kind;
   return profile;
 }
 

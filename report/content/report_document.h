@@ -20,8 +20,7 @@ namespace quelvar {
 struct ReportProfile {
   std::string path;     // as given, in the system's encoding
   std::string failure;  // not empty: the file did not load or compute, with this message; nothing else is set
-  std::vector<LineProblem> failurePlaces;           // the places in the file it failed at, if it names any
-  FailureKind failureKind = FailureKind::kAsGiven;  // what it is about, for the report to word it
+  std::vector<LineProblem> failurePlaces;  // the places in the file it failed at, if it names any
 
   std::string fileName;       // the file's name, and the absolute folder it is in
   std::string folder;         //
@@ -69,10 +68,9 @@ struct ReportDocument {
 // load's and the computation's failures.
 ReportProfile LoadReportProfile(const std::string& path, bool metres);
 
-// The entry of a file that failed, with its message, the places in the file it names and its kind.
+// The entry of a file that failed, with its message and the places in the file it names.
 ReportProfile FailedReportProfile(const std::string& path, const std::string& message,
-                                  const std::vector<LineProblem>& places = {},
-                                  FailureKind kind = FailureKind::kAsGiven);
+                                  const std::vector<LineProblem>& places = {});
 
 // Whether a file's name ends in .odt (an OpenDocument text report) or .pdf, in any case of letters.
 bool IsOpenDocumentName(const std::string& path);

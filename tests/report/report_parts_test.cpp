@@ -112,6 +112,22 @@ INSTANTIATE_TEST_SUITE_P(
             "起点距像是以米计的：按公里计，河长超过 7000 公里，比任何河流都长（起点距的单位应为米？）"}),
     test::CaseName());
 
+// A file's failure in the summary: each place with its line of the file and the file's own text, the
+// program's messages in Chinese as the window words them, the file system's as they stand.
+TEST(FailureText, WordsEachPlaceInChineseKeepingTheFilesText) {
+  EXPECT_EQ(
+      report_texts::FailureText("line 2: Invalid numeric input: \"1,5\"", {{2, "1,5", kInvalidNumericInput}}),
+      "文件第 2 行：不是有效的数字：“1,5”");
+  EXPECT_EQ(report_texts::FailureText("x", {{3, "12,5", kInvalidNumericInput}, {1002, "", kTooManyNodes}}),
+            "文件第 3 行：不是有效的数字：“12,5”；文件第 1002 行：节点太多：一个纵断面最多有 1001 个节点");
+  EXPECT_EQ(report_texts::FailureText(kTooFewNodes, {}), "计算至少需要两个节点");
+  EXPECT_EQ(report_texts::FailureText(kFileNotFound, {}), "File not found");
+  EXPECT_EQ(report_texts::FailureText(kDivisionByZero, {}), "除数为零（河长为 0？）");
+  // A control character of the file shows as the calculator shows it.
+  EXPECT_EQ(report_texts::FailureText("", {{4, "1\t2", kInvalidNumericInput}}),
+            "文件第 4 行：不是有效的数字：“1\\t2”");
+}
+
 TEST(ExaggerationNote, SaysHowTheVerticalScaleComparesWithTheHorizontal) {
   EXPECT_EQ(report_texts::ExaggerationNote(200), "垂直比例放大 200 倍");
   EXPECT_EQ(report_texts::ExaggerationNote(2.5), "垂直比例放大 2.5 倍");
