@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "core/failure.h"
 #include "core/number_text.h"
@@ -36,6 +37,20 @@ std::string Shown(Extended value) {
 
 // A printed value read back as a reviewer reads it.
 Extended Read(const std::string& text) { return TextToReal(text).value; }
+
+// The printed value, marked unless a reviewer's recomputation from the printed values it follows from
+// gives it to its last digit; `marked` tells that one was.
+template <class Recompute>
+std::string Verified(const std::string& printed, Recompute recompute, bool& marked) {
+  const std::size_t point = printed.find('.');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(printed.size() - point - 1);
+  try {
+    if (Fixed(recompute(), decimals) == printed) return printed;
+  } catch (const Failure&) {  // nothing to divide by in the printed values: they cannot give it
+  }
+  marked = true;
+  return printed + texts::kMoreDigits;
+}
 
 // The working as printed, each derived value checked against what its printed operands give: a value
 // whose recomputation from the printed ones differs in the last digit is marked, and the note says so.
@@ -76,17 +91,9 @@ class Working {
   std::string FirstElevation() const;
 
  private:
-  // The printed value, marked unless the reviewer's recomputation gives it to its last digit.
   template <class Recompute>
   QString Checked(const std::string& printed, Recompute recompute) {
-    const std::size_t point = printed.find('.');
-    const int decimals = point == std::string::npos ? 0 : static_cast<int>(printed.size() - point - 1);
-    try {
-      if (Fixed(recompute(), decimals) == printed) return Utf8(printed);
-    } catch (const Failure&) {  // nothing to divide by in the printed values: they cannot give it
-    }
-    marked_ = true;
-    return Utf8(printed + texts::kMoreDigits);
+    return Utf8(Verified(printed, recompute, marked_));
   }
 
   const ReportProfile& profile_;
@@ -185,21 +192,39 @@ void AddNodeTable(ReportBands& bands, const ReportProfile& profile, int number, 
       {Utf8(texts::kTermColumn), 128, true},
       {Utf8(texts::kSumColumn), 0, true},
   };
-  table.rowCount = profile.NodeCount();
-  table.cells = [&profile, stepDecimals](int i) {
+  // Each row's step, term and running sum from the printed values before them, or marked.
+  auto rows = std::make_shared<std::vector<std::vector<QString>>>();
+  bool marked = false;
+  std::string previousSum;
+  const Extended scale = m ? profile.working.thousandth : Extended::FromInt(1);
+  for (int i = 0; i < profile.NodeCount(); ++i) {
     const auto node = static_cast<std::size_t>(i);
-    std::vector<QString> cells = {QString::number(i + 1), Utf8(NodeDistance(profile, node)),
-                                  Utf8(NodeElevation(profile, node))};
-    if (i > 0) {
-      const SlopeSegment& segment = profile.working.segments[node - 1];
-      cells.push_back(Utf8(Fixed(profile.store.DX[node].ToExtended(), stepDecimals)));
-      cells.push_back(Utf8(Fixed(segment.term, kWorkingDecimals)));
-      cells.push_back(Utf8(Fixed(segment.sum.ToExtended(), kWorkingDecimals)));
-    } else {
+    const std::string x = NodeDistance(profile, node), h = NodeElevation(profile, node);
+    std::vector<QString> cells = {QString::number(i + 1), Utf8(x), Utf8(h)};
+    if (i == 0) {
       cells.insert(cells.end(), {"", "", ""});
+      rows->push_back(std::move(cells));
+      continue;
     }
-    return cells;
-  };
+    const SlopeSegment& segment = profile.working.segments[node - 1];
+    const std::string previousX = NodeDistance(profile, node - 1),
+                      previousH = NodeElevation(profile, node - 1);
+    const std::string step = Fixed(profile.store.DX[node].ToExtended(), stepDecimals);
+    const std::string term = Fixed(segment.term, kWorkingDecimals);
+    const std::string sum = Fixed(segment.sum.ToExtended(), kWorkingDecimals);
+    cells.push_back(Utf8(Verified(
+        step, [&] { return Read(x) - Read(previousX); }, marked)));
+    cells.push_back(Utf8(Verified(
+        term, [&] { return (Read(previousH) + Read(h)) * Read(step) * scale; }, marked)));
+    cells.push_back(Utf8(i == 1 ? sum
+                                : Verified(
+                                      sum, [&] { return Read(previousSum) + Read(term); }, marked)));
+    previousSum = sum;
+    rows->push_back(std::move(cells));
+  }
+  if (marked) bands.Paragraph(Utf8(texts::kTableMarked), kSmallPoints);
+  table.rowCount = profile.NodeCount();
+  table.cells = [rows](int i) { return (*rows)[static_cast<std::size_t>(i)]; };
   bands.Table(table);
 }
 

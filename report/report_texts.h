@@ -141,6 +141,8 @@ inline std::string SummaryTable(int number) { return "表" + std::to_string(numb
 inline std::string Continued(int number, const std::string& name) {
   return "续表" + std::to_string(number) + "  " + name;
 }
+inline constexpr const char* kTableMarked =
+    "注：段长、面积项和累计值按上一行及本行的显示值复算；标 * 的值由未舍入的数值算得，复算时末位可能相差 1。";
 inline constexpr const char* kFileValuesNote =
     "注：有的节点在文件中的小数位多于网格显示的位数，表中的起点距和高程为文件中的数值，即计算所用的数值。";
 

@@ -201,6 +201,50 @@ INSTANTIATE_TEST_SUITE_P(
         WorkingCase{"uneven_km", "0 241.317\n1.37 288.911\n2.93 301.004\n7.77 540.555\n", false}),
     test::CaseName());
 
+// Every row of the node table: its step from the distances, its area term from the elevations and the
+// step, its running sum from the row above, each as printed, or marked with the note saying why.
+TEST_P(ReproducibleWorking, TheNodeTablesRowsFollowFromThePrintedValues) {
+  const WorkingCase& c = GetParam();
+  const std::string text = PdfText(Pdf(Document({{"p.txt", c.bytes}}, c.metres)), "-layout");
+  const std::regex row(
+      "^\\s*(\\d+)\\s+(\\S+)\\s+(\\S+)\\s+(\\S+)( \\*)?\\s+(\\S+)( \\*)?\\s+(\\S+)( \\*)?\\s*$");
+  const auto fixed = [](long double v, const std::string& like) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*Lf", static_cast<int>(like.size() - like.find('.') - 1), v);
+    return std::string(buffer);
+  };
+  std::string x = "0", h, sum;
+  bool first = true, marked = false;
+  int rows = 0;
+  std::smatch m;
+  for (const std::string& line : Lines(text.substr(text.find("五、节点数据")))) {
+    if (first) {
+      std::smatch start;
+      if (std::regex_match(line, start, std::regex("^\\s*1\\s+(\\S+)\\s+(\\S+)\\s*$"))) {
+        x = start[1], h = start[2], first = false;
+      }
+      continue;
+    }
+    if (!std::regex_match(line, m, row)) continue;
+    ++rows;
+    const std::string step = m[4], term = m[6], running = m[8];
+    if (!m[5].matched) {
+      EXPECT_EQ(step, fixed(std::stold(m[2]) - std::stold(x), step)) << line;
+    }
+    const long double scale = c.metres ? 0.001L : 1;
+    if (!m[7].matched) {
+      EXPECT_EQ(term, fixed((std::stold(h) + std::stold(m[3])) * std::stold(step) * scale, term)) << line;
+    }
+    if (!m[9].matched && !sum.empty()) {
+      EXPECT_EQ(running, fixed(std::stold(sum) + std::stold(term), running)) << line;
+    }
+    marked = marked || m[5].matched || m[7].matched || m[9].matched;
+    x = m[2], h = m[3], sum = running;
+  }
+  EXPECT_GE(rows, 2);
+  EXPECT_EQ(Unspaced(text).find(Unspaced(report_texts::kTableMarked)) != std::string::npos, marked);
+}
+
 TEST_F(ReportReview, ANodeWithMoreDecimalsThanTheGridShowsIsPrintedAsUsed) {
   const std::string pdf = Pdf(Document({{"p.txt", "0 100\n1.234 100.12345\n2.5 101\n"}}));
   const std::string text = PdfText(pdf, "-layout");
