@@ -87,7 +87,7 @@ void PageBands::Fields(const std::vector<std::pair<QString, QString>>& fields) {
   flow_.Gap(kParagraphGap);
 }
 
-void PageBands::Values(const std::vector<ValueRow>& rows) {
+void PageBands::Values(const std::vector<ValueRow>& rows, const QString& note) {
   const QFont font = ReportFont(kBodyPoints);
   const double valueRight = flow_.Width() * kValueColumn;
   // The rows of a working stay together, as a reviewer reads them.
@@ -97,7 +97,8 @@ void PageBands::Values(const std::vector<ValueRow>& rows) {
         std::max(RichText(row.label, font).LineHeight(),
                  RichParagraph(row.unit, font, flow_.Width() - valueRight - kUnitGap).Height()));
   }
-  double total = 0;
+  const RichParagraph noted(note, ReportFont(kSmallPoints), flow_.Width() - kIndent);
+  double total = note.isEmpty() ? 0 : kParagraphGap + noted.Height();
   for (const double height : heights) total += height;
   flow_.KeepRoom(total);
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -113,6 +114,7 @@ void PageBands::Values(const std::vector<ValueRow>& rows) {
     });
   }
   flow_.Gap(kParagraphGap);
+  if (!note.isEmpty()) Paragraph(note, kSmallPoints, kIndent);
 }
 
 void PageBands::Formula(const Fraction& formula) {

@@ -149,21 +149,22 @@ void AddWorking(ReportBands& bands, const ReportProfile& profile) {
   const QString perMille = Utf8(texts::kPerMille);
   bands.Heading(Utf8(texts::kWorkingHeading));
   Working working(profile);
-  bands.Values(working.Rows());
-  bands.Paragraph(Utf8(working.Marked() ? texts::kWorkingNoteMarked : texts::kWorkingNote), kSmallPoints,
-                  kIndent);
+  const std::vector<ValueRow> rows = working.Rows();  // before Marked() can tell
+  bands.Values(rows, Utf8(working.Marked() ? texts::kWorkingNoteMarked : texts::kWorkingNote));
   // The result texts exactly as the window's boxes show them.
   bands.Framed({{Utf8(texts::kResult), ""},
                 {Utf8(texts::kResultLength), Utf8(profile.length)},
                 {Utf8(texts::kResultSlope), Utf8(profile.slope)}});
   bands.Paragraph(Utf8(texts::Conclusion(profile.length, profile.slope)));
   bands.Paragraph(Utf8(texts::kComparisons));
-  bands.Values({
-      {Utf8(texts::kEndToEnd), Utf8(Fixed(profile.endToEndSlope, kWorkingDecimals)), perMille},
-      {Utf8(texts::kTenEightyFive),
-       profile.tenEightyFive ? Utf8(Fixed(*profile.tenEightyFive, kWorkingDecimals)) : Utf8(texts::kNone),
-       profile.tenEightyFive ? perMille : Utf8(texts::kNotApplicable)},
-  });
+  bands.Values(
+      {
+          {Utf8(texts::kEndToEnd), Utf8(Fixed(profile.endToEndSlope, kWorkingDecimals)), perMille},
+          {Utf8(texts::kTenEightyFive),
+           profile.tenEightyFive ? Utf8(Fixed(*profile.tenEightyFive, kWorkingDecimals)) : Utf8(texts::kNone),
+           profile.tenEightyFive ? perMille : Utf8(texts::kNotApplicable)},
+      },
+      {});
 }
 
 void AddChecks(ReportBands& bands, const ReportProfile& profile) {

@@ -68,7 +68,8 @@ class ReportBands {
   // Rows of "label：value", the labels in one column, each value wrapped beside its label; an empty
   // value is a blank line to fill in by hand.
   virtual void Fields(const std::vector<std::pair<QString, QString>>& fields) = 0;
-  virtual void Values(const std::vector<ValueRow>& rows) = 0;
+  // The rows with a small note under them (none when empty), kept together on one page.
+  virtual void Values(const std::vector<ValueRow>& rows, const QString& note) = 0;
   virtual void Formula(const Fraction& formula) = 0;
   // A framed line of texts (the result), each pair a label and its value.
   virtual void Framed(const std::vector<std::pair<QString, QString>>& texts) = 0;

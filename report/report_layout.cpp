@@ -136,7 +136,7 @@ std::vector<int> LayOutSeveral(const ReportDocument& document, ReportBands& band
                              : QString();
     contents.push_back({Utf8(texts::SectionTitle(number, profile.fileName)), page, ""});
   }
-  bands.Values(contents);
+  bands.Values(contents, {});
   AddSummary(bands, document);
   std::vector<int> pages;
   number = 0;

@@ -166,7 +166,7 @@ void TextBands::Fields(const std::vector<std::pair<QString, QString>>& fields) {
   Grid(rows, false, 0, {}, kBodyPoints, false);
 }
 
-void TextBands::Values(const std::vector<ValueRow>& rows) {
+void TextBands::Values(const std::vector<ValueRow>& rows, const QString& note) {
   std::vector<std::vector<QString>> cells;
   for (const ValueRow& row : rows) cells.push_back({row.label, row.value, row.unit});
   // Values' blanks are no fields to fill in: an empty value stays empty.
@@ -176,6 +176,7 @@ void TextBands::Values(const std::vector<ValueRow>& rows) {
     }
   }
   Grid(cells, false, 0, {false, true, false}, kBodyPoints, true);
+  if (!note.isEmpty()) Paragraph(note, kSmallPoints, kIndent);
 }
 
 void TextBands::Formula(const Fraction& formula) {

@@ -20,7 +20,7 @@ class TextBands : public ReportBands {
   void Heading(const QString& text, int points) override;
   void Paragraph(const QString& marked, int points, double indent) override;
   void Fields(const std::vector<std::pair<QString, QString>>& fields) override;
-  void Values(const std::vector<ValueRow>& rows) override;
+  void Values(const std::vector<ValueRow>& rows, const QString& note) override;
   void Formula(const Fraction& formula) override;
   void Framed(const std::vector<std::pair<QString, QString>>& texts) override;
   void Table(const ReportTable& table) override;
