@@ -184,8 +184,9 @@ TEST_P(ReproducibleWorking, FollowsFromThePrintedValuesOrSaysWhereNot) {
   EXPECT_TRUE(agrees(v[4], read(v[0]) * read(v[0]))) << v[4];
   EXPECT_TRUE(agrees(v[5], read(v[3]) / read(v[4]))) << v[5];
   const bool marked = std::any_of(v.begin(), v.end(), [](const std::string& s) { return s.ends_with(" *"); });
-  EXPECT_NE(Unspaced(text).find(Unspaced(marked ? report_texts::kWorkingNoteMarked : report_texts::kWorkingNote)),
-            std::string::npos);
+  EXPECT_NE(
+      Unspaced(text).find(Unspaced(marked ? report_texts::kWorkingNoteMarked : report_texts::kWorkingNote)),
+      std::string::npos);
   // J with four decimals, and the boxed result as the program gives it.
   EXPECT_EQ(decimals(v[5]), 4);
   EXPECT_NE(text.find(document.profiles.front().slope), std::string::npos);
