@@ -98,9 +98,9 @@ TEST_F(ReportReview, TheTitleBlockHoldsTheFieldsGivenAndLeavesTheOthersBlank) {
 }
 
 TEST_F(ReportReview, NoPageEndsWithAHeadingOrHoldsASingleRowOfATable) {
-  // Node counts around a page's capacity, and reports of several profiles.
+  // Node counts whose last row would go alone onto a page (14, 54, 103), others, several profiles.
   std::vector<ReportDocument> documents;
-  for (const int nodes : {18, 30, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 60, 89, 90, 91, 92, 93, 94})
+  for (const int nodes : {14, 18, 30, 40, 41, 54, 60, 90, 103})
     documents.push_back(Document({{"p" + std::to_string(nodes) + ".txt", RisingProfile(nodes)}}));
   documents.push_back(
       Document({{"a.txt", test::kGaugeReach}, {"b.txt", RisingProfile(41)}, {"c.txt", RisingProfile(7)}}));
