@@ -174,6 +174,12 @@ inline std::string BadColumns(const std::string& columns) {
 }
 inline constexpr const char* kOutNeedsMode = "--out goes with --import or --from-dem";
 
+// Standard output that did not take all of the output (a full disk, a closed pipe), printed as
+// "quelvar-calc: MESSAGE"; `reason` is the system's ("No space left on device"), or "" when unknown.
+inline std::string CannotWriteOutput(const std::string& reason) {
+  return "cannot write standard output" + (reason.empty() ? std::string() : ": " + reason);
+}
+
 // A module the command needs and cannot load (--report's, --from-dem's), printed as "NAME: MESSAGE"
 // where NAME is the report's file or the DEM.
 inline std::string ModuleMissing(const std::string& name, const std::string& file, const std::string& why) {

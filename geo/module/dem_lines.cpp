@@ -111,6 +111,7 @@ int RunDemLines(const Options& options, std::ostream& out, std::ostream& err) {
     for (const std::string& notice : notices)
       err << dem.lines << ": " << featureName << texts::kNotice << notice << '\n';
     if (!Emit(dem.lines, made, run.mode, out, err)) allSucceeded = false;
+    if (!out) return kSomeFailed;  // the calculator says that its output took no more
   }
   if (!any) {
     Emit(dem.lines, Outcome{"", layerName + ": " + geo::kNoFeatureSelected}, run.mode, out, err);
