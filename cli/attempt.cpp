@@ -60,9 +60,11 @@ bool Emit(const std::string& name, const Outcome& outcome, const ModeSteps& mode
   }
   if (mode.failure) mode.failure(name, FailureRecord(outcome), out);
   out.flush();
-  if (outcome.places.empty()) err << name << ": " << *outcome.failure << '\n';
+  // A file's name, and a message that holds one, may carry any byte but "/" and NUL.
+  const std::string shown = PrintableText(name);
+  if (outcome.places.empty()) err << shown << ": " << PrintableText(*outcome.failure) << '\n';
   for (const LineProblem& problem : outcome.places) {
-    err << name << (problem.line > 0 ? ":" : ": ") << Place(problem, "") << '\n';
+    err << shown << (problem.line > 0 ? ":" : ": ") << PrintableText(Place(problem, "")) << '\n';
   }
   return false;
 }

@@ -16,6 +16,7 @@
 #include "cli/options.h"
 #include "cli/ordered_work.h"
 #include "core/extended.h"
+#include "core/table_text.h"
 
 namespace quelvar {
 namespace {
@@ -114,7 +115,7 @@ int RunArguments(const std::vector<std::string>& args, std::ostream& out, std::o
   Options options;
   const Outcome parsed = Attempt([&](std::ostream&) { options = ParseOptions(args); });
   if (parsed.failure) {
-    err << texts::kProgram << ": " << *parsed.failure << "\n\n" << texts::kUsage;
+    err << texts::kProgram << ": " << PrintableText(*parsed.failure) << "\n\n" << texts::kUsage;
     return kBadArguments;
   }
   if (options.help) {

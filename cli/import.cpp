@@ -6,6 +6,7 @@
 
 #include "cli/calculator_texts.h"
 #include "core/table_node_file.h"
+#include "core/table_text.h"
 
 namespace quelvar {
 namespace {
@@ -43,7 +44,7 @@ void WriteImport(const std::string& table, const Options& options, std::ostream&
   const std::string nodeFile = options.out.empty() ? NodeFileBeside(table) : options.out;
   CheckTarget(table, nodeFile, options.force);
   SaveImportedNodes(nodeFile, imported);
-  out << texts::Imported(nodeFile, read.nodes.size());
+  out << texts::Imported(PrintableText(nodeFile), read.nodes.size());
   if (read.unit == DistanceUnit::kMetres) out << texts::kHeaderSaysMetres;
   if (read.unit == DistanceUnit::kKilometres) out << texts::kHeaderSaysKilometres;
   out << '\n';

@@ -9,6 +9,7 @@
 #include "cli/calculator.h"
 #include "cli/calculator_texts.h"
 #include "core/file_errors.h"
+#include "core/table_text.h"
 #include "geo/crs_transform.h"
 #include "geo/dem_profile.h"
 #include "geo/dem_raster.h"
@@ -109,7 +110,7 @@ int RunDemLines(const Options& options, std::ostream& out, std::ostream& err) {
         Attempt([&](std::ostream& output) { ProfileOf(run, *feature, notices, output); }), featureName);
     out.flush();  // a notice stands before its line's output
     for (const std::string& notice : notices)
-      err << dem.lines << ": " << featureName << texts::kNotice << notice << '\n';
+      err << PrintableText(dem.lines + ": " + featureName + texts::kNotice + notice) << '\n';
     if (!Emit(dem.lines, made, run.mode, out, err)) allSucceeded = false;
     if (!out) return kSomeFailed;  // the calculator says that its output took no more
   }

@@ -6,6 +6,7 @@
 
 #include "cli/calculator.h"
 #include "cli/calculator_texts.h"
+#include "core/table_text.h"
 #include "geo/module/dem_lines.h"
 
 namespace quelvar {
@@ -45,7 +46,7 @@ extern "C" __attribute__((visibility("default"))) int quelvar_geo_from_dem_v2(
     return RunDemLines(*options, outStream, errStream);
   } catch (const std::exception& failure) {
     outStream.flush();
-    errStream << calculator_texts::kProgram << ": " << failure.what() << '\n';
+    errStream << calculator_texts::kProgram << ": " << PrintableText(failure.what()) << '\n';
     return kSomeFailed;
   }
 }
