@@ -73,6 +73,11 @@ class Items {
 int RunFiles(const Options& options, std::ostream& out, std::ostream& err) {
   const ModeSteps& mode = StepsOf(options.mode);
   if (mode.begin) mode.begin(options, out);
+  if (mode.clashes) {
+    const std::vector<OutputClash> clashes = mode.clashes(options);
+    for (const OutputClash& clash : clashes) Emit(clash.file, Outcome{"", clash.message}, mode, out, err);
+    if (!clashes.empty()) return kSomeFailed;
+  }
   const Items items(options, mode);
   // A document, and the node files --import writes (two tables may name one), are made one file after
   // the other.

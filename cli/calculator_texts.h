@@ -111,7 +111,7 @@ inline constexpr const char* kUsage =
     "    --out NODEFILE   the node file of the one table (default: beside it, STEM.txt)\n"
     "    --columns A,B    the distance and the elevation column: positions from 1 or header names\n"
     "    --separator C    comma, semicolon, tab or blanks (default: detected)\n"
-    "    --force          replace an existing node file (never the table itself)\n"
+    "    --force          replace an existing node file (never a table of the run)\n"
     "    --round          write numbers with more decimals than the grid shows as it shows them\n"
     "  --help        show this text\n"
     "--nodes, --sheet, --summary, --report and --import exclude each other.\n"
@@ -205,6 +205,15 @@ inline std::string NodeFileExists(const std::string& nodeFile) {
 }
 inline std::string NodeFileIsTheTable(const std::string& nodeFile) {
   return nodeFile + " is the table itself: --out names another node file";
+}
+// A run that would write over its own tables or twice over one node file writes nothing.
+inline std::string NodeFileIsATable(const std::string& nodeFile, const std::string& table) {
+  return nodeFile + " is the table " + table +
+         " of this run: nothing was written (import this table alone, with --out naming another node file)";
+}
+inline std::string NodeFileOfTwoTables(const std::string& nodeFile, const std::string& table) {
+  return nodeFile + " is also the node file of " + table +
+         ": nothing was written (import one of them alone, with --out naming another node file)";
 }
 inline constexpr const char* kRoundWrites = "--round writes such numbers as the grid shows them, rounded";
 

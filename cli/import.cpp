@@ -31,6 +31,10 @@ std::string NodeFileBeside(const std::string& table) {
   return std::filesystem::path(table).replace_extension(".txt").string();
 }
 
+std::string NodeFileOf(const std::string& table, const Options& options) {
+  return options.out.empty() ? NodeFileBeside(table) : options.out;
+}
+
 void WriteImport(const std::string& table, const Options& options, std::ostream& out) {
   const TableRead read = ReadTableFile(table, options.table);
   if (!read.problems.empty()) throw TableFailure(read.problems);
@@ -41,7 +45,7 @@ void WriteImport(const std::string& table, const Options& options, std::ostream&
         {TableProblemKind::kShownOtherwise, TableValue::kRow, 0, "", texts::kRoundWrites});
     throw TableFailure(imported.shownOtherwise);
   }
-  const std::string nodeFile = options.out.empty() ? NodeFileBeside(table) : options.out;
+  const std::string nodeFile = NodeFileOf(table, options);
   CheckTarget(table, nodeFile, options.force);
   SaveImportedNodes(nodeFile, imported);
   out << texts::Imported(PrintableText(nodeFile), read.nodes.size());

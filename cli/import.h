@@ -17,4 +17,7 @@ void WriteImport(const std::string& table, const Options& options, std::ostream&
 // The node file written for a table without --out: "reach/survey.csv" -> "reach/survey.txt".
 std::string NodeFileBeside(const std::string& table);
 
+// The node file written for a table: --out's, else NodeFileBeside.
+std::string NodeFileOf(const std::string& table, const Options& options);
+
 }  // namespace quelvar

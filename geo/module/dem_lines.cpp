@@ -1,5 +1,7 @@
 #include "geo/module/dem_lines.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <map>
@@ -23,6 +25,15 @@ namespace {
 
 namespace texts = calculator_texts;
 
+// A file as the system tells it from every other: its device and inode.
+using FileId = std::pair<dev_t, ino_t>;
+
+std::optional<FileId> IdOf(const std::string& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0) return std::nullopt;
+  return FileId{status.st_dev, status.st_ino};
+}
+
 // What the lines are sampled from and where their files go, once the DEM and the layer are open.
 struct DemRun {
   const Options& options;
@@ -33,7 +44,32 @@ struct DemRun {
   std::unique_ptr<geo::LineLayer> layer;
   std::unique_ptr<geo::CrsTransform> transform;
   std::map<std::string, long long> written;  // node file -> the feature it was written for
+  std::map<FileId, long long> writtenIds;    // the same files, however they are named
+  std::map<FileId, std::string> inputs;      // the files of the DEM and of the lines
 };
+
+// The run never writes over what it reads: the DEM's and the lines' files, those beside them too.
+void NoteInputs(DemRun& run) {
+  std::vector<std::string> files = run.raster->Files();
+  const std::vector<std::string> lineFiles = run.layer->Files();
+  files.insert(files.end(), lineFiles.begin(), lineFiles.end());
+  files.insert(files.end(), {run.dem.dem, run.dem.lines});
+  for (const std::string& file : files) {
+    if (const std::optional<FileId> id = IdOf(file)) run.inputs.emplace(*id, file);
+  }
+}
+
+// Refuses a node file that is one of the run's inputs, or one already written under another name.
+void CheckNodeFile(const DemRun& run, const std::string& file) {
+  if (const auto taken = run.written.find(file); taken != run.written.end())
+    throw Failure(geo::NameTaken(file, taken->second));
+  const std::optional<FileId> id = IdOf(file);
+  if (!id) return;
+  if (const auto input = run.inputs.find(*id); input != run.inputs.end())
+    throw Failure(geo::NodeFileIsAnInput(file, input->second));
+  if (const auto taken = run.writtenIds.find(*id); taken != run.writtenIds.end())
+    throw Failure(geo::NameTaken(file, taken->second));
+}
 
 void OpenDem(DemRun& run) {
   run.raster = std::make_unique<geo::DemRaster>(run.dem.dem);
@@ -45,6 +81,7 @@ void OpenLayer(DemRun& run) {
   run.layer = std::make_unique<geo::LineLayer>(
       dem.lines, geo::LineSelection{dem.layer, dem.where, dem.feature, dem.nameField});
   run.transform = std::make_unique<geo::CrsTransform>(run.layer->Crs(), run.raster->Crs());
+  NoteInputs(run);
 }
 
 void MakeFolder(const std::string& folder) {
@@ -71,10 +108,10 @@ void ProfileOf(DemRun& run, const geo::LineFeature& feature, std::vector<std::st
   const geo::DemProfile profile = geo::SampleProfile(*run.raster, *run.measure, line, profileOptions);
   notices = profile.notices;
   const std::string file = NodeFilePath(run, feature);
-  if (const auto taken = run.written.find(file); taken != run.written.end())
-    throw Failure(geo::NameTaken(file, taken->second));
+  CheckNodeFile(run, file);
   geo::WriteProfileFile(file, profile, run.dem.overwrite);
   run.written.emplace(file, feature.fid);
+  if (const std::optional<FileId> id = IdOf(file)) run.writtenIds.emplace(*id, feature.fid);
   run.mode.file(file, run.options, output);
 }
 
@@ -87,7 +124,7 @@ Outcome Prefixed(Outcome outcome, const std::string& prefix) {
 }  // namespace
 
 int RunDemLines(const Options& options, std::ostream& out, std::ostream& err) {
-  DemRun run{options, *options.fromDem, StepsOf(options.mode), {}, {}, {}, {}, {}};
+  DemRun run{options, *options.fromDem, StepsOf(options.mode), {}, {}, {}, {}, {}, {}, {}};
   const DemOptions& dem = run.dem;
   if (run.mode.begin) run.mode.begin(options, out);
   const auto attempt = [&run](void (*step)(DemRun&)) { return Attempt([&](std::ostream&) { step(run); }); };
