@@ -199,6 +199,11 @@ inline std::string Imported(const std::string& nodeFile, std::size_t nodes) {
 }
 inline constexpr const char* kHeaderSaysMetres = "\tdistances in m (--unit m)";
 inline constexpr const char* kHeaderSaysKilometres = "\tdistances in km";
+// What a node file that could not be written was for, after the writer's message: "a.txt: I/O error
+// 112 (writing the node file of big.csv)", "(... of rivers.gpkg, layer creek, feature 3)".
+inline std::string WritingFor(const std::string& madeFor) {
+  return " (writing the node file of " + madeFor + ")";
+}
 // Its refusals, reported as "TABLE: PROBLEM".
 inline std::string NodeFileExists(const std::string& nodeFile) {
   return nodeFile + " exists: --force replaces it";

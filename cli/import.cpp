@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "cli/calculator_texts.h"
+#include "cli/node_file_output.h"
+#include "core/node_file.h"
 #include "core/table_node_file.h"
 #include "core/table_text.h"
 
@@ -47,7 +49,8 @@ void WriteImport(const std::string& table, const Options& options, std::ostream&
   }
   const std::string nodeFile = NodeFileOf(table, options);
   CheckTarget(table, nodeFile, options.force);
-  SaveImportedNodes(nodeFile, imported);
+  if (!WriteNodeFileFor(nodeFile, NodeFileText(imported.rows, imported.lastRow), options.force, table))
+    throw Failure(texts::NodeFileExists(nodeFile));  // made since it was looked at
   out << texts::Imported(PrintableText(nodeFile), read.nodes.size());
   if (read.unit == DistanceUnit::kMetres) out << texts::kHeaderSaysMetres;
   if (read.unit == DistanceUnit::kKilometres) out << texts::kHeaderSaysKilometres;

@@ -10,6 +10,7 @@
 #include "cli/attempt.h"
 #include "cli/calculator.h"
 #include "cli/calculator_texts.h"
+#include "cli/node_file_output.h"
 #include "core/file_errors.h"
 #include "core/table_text.h"
 #include "geo/crs_transform.h"
@@ -109,14 +110,17 @@ void ProfileOf(DemRun& run, const geo::LineFeature& feature, std::vector<std::st
   notices = profile.notices;
   const std::string file = NodeFilePath(run, feature);
   CheckNodeFile(run, file);
-  geo::WriteProfileFile(file, profile, run.dem.overwrite);
+  const std::string madeFor = run.dem.lines + ", " + texts::FeaturePrefix(run.layer->Name(), feature.fid);
+  if (!WriteNodeFileFor(file, geo::ProfileFileText(profile), run.dem.overwrite, madeFor))
+    throw Failure(geo::FileExists(file));
   run.written.emplace(file, feature.fid);
   if (const std::optional<FileId> id = IdOf(file)) run.writtenIds.emplace(*id, feature.fid);
   run.mode.file(file, run.options, output);
 }
 
 Outcome Prefixed(Outcome outcome, const std::string& prefix) {
-  if (outcome.failure) outcome.failure = prefix + ": " + *outcome.failure;
+  // A node file that could not be written names its line itself (WriteFailure).
+  if (outcome.failure && outcome.failedFile.empty()) outcome.failure = prefix + ": " + *outcome.failure;
   outcome.places.clear();  // the prefix names the place: a node file the module wrote has no bad line
   return outcome;
 }
