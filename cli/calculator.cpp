@@ -79,8 +79,7 @@ int RunFiles(const Options& options, std::ostream& out, std::ostream& err) {
     if (!clashes.empty()) return kSomeFailed;
   }
   const Items items(options, mode);
-  // A document, and the node files --import writes (two tables may name one), are made one file after
-  // the other.
+  // A document, and the node files --import writes, are made one file after the other.
   const bool oneByOne = !ExtendedThreadSafe() || mode.document || options.mode == Mode::kImport;
   const unsigned jobs = oneByOne ? 1 : options.jobs > 0 ? options.jobs : AvailableCores();
   bool allSucceeded = true;
