@@ -1,11 +1,13 @@
 // Standard output is part of the result: a run whose output did not all get written (a full disk, a
 // closed pipe) reports it on standard error and exits 1, in every mode, and ends there.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
@@ -164,26 +166,36 @@ TEST_F(StandardOutput, ALostStandardErrorFailsTheRunToo) {
 // The real program, as a shell runs it.
 class StandardOutputOfTheProgram : public StandardOutput {
  protected:
-  // Runs quelvar-calc with standard output on `descriptor` and SIGPIPE ignored; standard error
-  // into a file.
-  Outcome Run(int descriptor, const std::vector<std::string>& args) const {
-    const std::string errFile = folder_.Path("stderr");
+  // Runs quelvar-calc with standard output on `descriptor` and SIGPIPE ignored, files limited to
+  // `fileBytes` when given; standard error through a pipe, which no limit cuts.
+  static Outcome Run(int descriptor, const std::vector<std::string>& args,
+                     std::optional<rlim_t> fileBytes = {}) {
     std::vector<std::string> argv = {QUELVAR_CALC_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> pointers;
     for (std::string& arg : argv) pointers.push_back(arg.data());
     pointers.push_back(nullptr);
+    int errors[2];
+    if (pipe(errors) != 0) return {-1, "", "no pipe"};
     const pid_t child = fork();
     if (child == 0) {
-      const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      if (err < 0 || dup2(descriptor, STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0) _exit(127);
+      if (dup2(descriptor, STDOUT_FILENO) < 0 || dup2(errors[1], STDERR_FILENO) < 0) _exit(127);
+      close(errors[0]);
       signal(SIGPIPE, SIG_IGN);  // ignored signals stay ignored in the program
+      const rlimit limit{fileBytes.value_or(RLIM_INFINITY), RLIM_INFINITY};
+      if (fileBytes && setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
       execv(pointers[0], pointers.data());
       _exit(127);
     }
+    close(errors[1]);
+    std::string err;
+    char chunk[4096];
+    for (ssize_t got; (got = read(errors[0], chunk, sizeof chunk)) > 0;)
+      err.append(chunk, static_cast<std::size_t>(got));
+    close(errors[0]);
     int raw = 0;
     waitpid(child, &raw, 0);
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, "", test::ReadBytes(errFile)};
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, "", err};
   }
 };
 
@@ -205,6 +217,22 @@ TEST_F(StandardOutputOfTheProgram, ExitsOneIntoAFullDeviceOrAClosedPipe) {
   close(ends[1]);
   EXPECT_EQ(piped.status, 1);
   EXPECT_EQ(piped.err, "quelvar-calc: cannot write standard output: Broken pipe\n");
+}
+
+// A file size limit (ulimit -f) fails a write as a full disk does: the program is not killed in the
+// middle of a save, and neither a node file nor the save's temporary file is left.
+TEST_F(StandardOutputOfTheProgram, ExitsOneAtTheFileSizeLimit) {
+  const int out = open(folder_.Path("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(out, 0);
+  const std::size_t entries = folder_.EntryCount();
+  const Outcome imported = Run(out, {"--import", "reach.csv"}, 0);
+  EXPECT_EQ(imported.status, 1);
+  EXPECT_EQ(imported.err, "reach.txt: I/O error 223 (writing the node file of reach.csv)\n");
+  EXPECT_EQ(folder_.EntryCount(), entries);
+  const Outcome results = Run(out, {"km.txt"}, 0);
+  EXPECT_EQ(results.status, 1);
+  EXPECT_EQ(results.err, "quelvar-calc: cannot write standard output: File too large\n");
+  close(out);
 }
 
 }  // namespace
