@@ -8,7 +8,8 @@
 
 namespace quelvar {
 
-DescriptorBuffer::DescriptorBuffer(int descriptor) : descriptor_(descriptor) {
+DescriptorBuffer::DescriptorBuffer(int descriptor)
+    : descriptor_(descriptor), byLine_(isatty(descriptor) == 1) {
   setp(buffer_.data(), buffer_.data() + buffer_.size());
 }
 
@@ -17,6 +18,7 @@ DescriptorBuffer::int_type DescriptorBuffer::overflow(int_type c) {
   if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
   *pptr() = traits_type::to_char_type(c);
   pbump(1);
+  if (byLine_ && c == '\n' && !Drain()) return traits_type::eof();
   return c;
 }
 
@@ -24,6 +26,7 @@ std::streamsize DescriptorBuffer::xsputn(const char* data, std::streamsize size)
   if (size <= epptr() - pptr()) {
     std::memcpy(pptr(), data, static_cast<std::size_t>(size));
     pbump(static_cast<int>(size));
+    if (byLine_ && std::memchr(data, '\n', static_cast<std::size_t>(size)) && !Drain()) return 0;
     return size;
   }
   // More than the room left: what is buffered goes first, then this at once.

@@ -9,7 +9,7 @@ namespace quelvar {
 
 // The calculator's standard output: a buffer onto a file descriptor that keeps why a write failed
 // (errno), so that a full disk or a closed pipe is reported as such. After a failed write it takes
-// nothing more, and the stream on it goes bad.
+// nothing more, and the stream on it goes bad. Onto a terminal each line is written as it ends.
 class DescriptorBuffer : public std::streambuf {
  public:
   explicit DescriptorBuffer(int descriptor);
@@ -29,6 +29,7 @@ class DescriptorBuffer : public std::streambuf {
   bool WriteAll(const char* data, std::size_t size);
 
   int descriptor_;
+  bool byLine_;
   int error_ = 0;
   std::array<char, 64 * 1024> buffer_{};
 };

@@ -1,11 +1,13 @@
 // Standard output is part of the result: a run whose output did not all get written (a full disk, a
 // closed pipe) reports it on standard error and exits 1, in every mode, and ends there.
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -120,6 +122,42 @@ TEST_F(StandardOutput, FailsIntoAPipeClosedEarly) {
   close(ends[1]);
   EXPECT_EQ(run.status, kSomeFailed);
   EXPECT_EQ(run.err, "quelvar-calc: cannot write standard output: Broken pipe\n");
+}
+
+// Onto a terminal each line shows as it ends; elsewhere the output is written in large blocks.
+TEST_F(StandardOutput, ATerminalGetsEachLineAsItEnds) {
+  const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(grantpt(terminal), 0);
+  ASSERT_EQ(unlockpt(terminal), 0);
+  const int screen = open(ptsname(terminal), O_WRONLY | O_NOCTTY);
+  ASSERT_GE(screen, 0);
+  {
+    DescriptorBuffer buffer(screen);
+    std::ostream out(&buffer);
+    out << "km.txt\t 3.200(km)\n"
+        << "m.t";
+    char shown[64] = {};
+    pollfd ready{terminal, POLLIN, 0};  // a line not written would never come: wait a bounded time
+    ASSERT_EQ(poll(&ready, 1, 5000), 1);
+    const ssize_t got = read(terminal, shown, sizeof shown);
+    EXPECT_EQ(std::string(shown, got > 0 ? static_cast<std::size_t>(got) : 0), "km.txt\t 3.200(km)\r\n");
+  }
+  close(screen);
+  close(terminal);
+
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  fcntl(ends[0], F_SETFL, O_NONBLOCK);
+  {
+    DescriptorBuffer buffer(ends[1]);
+    std::ostream out(&buffer);
+    out << "km.txt\t 3.200(km)\n";
+    char none[8];
+    EXPECT_EQ(read(ends[0], none, sizeof none), -1);  // nothing yet
+  }
+  close(ends[0]);
+  close(ends[1]);
 }
 
 // Once the output takes no more, nothing more is processed: no later file's failure is reported,
