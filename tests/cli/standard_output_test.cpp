@@ -50,6 +50,10 @@ class StandardOutput : public test::CalculatorTest {
   StandardOutput() {
     WriteExampleProfiles();
     folder_.Write("reach.csv", "distance;elevation\r\n0;100\r\n1,5;101,75\r\n3,2;103,875\r\n");
+  }
+
+  // A DEM and 20 lines on it, for the runs of --from-dem.
+  static void MakeDemAndLines() {
     test::MakeDem("dem.tif", test::DemLayout{}, [](geo::Point p) { return 100 + 0.003 * (p.y - 3998000); });
     std::vector<test::LineShape> lines;
     for (int i = 0; i < 20; ++i)
@@ -80,6 +84,7 @@ class EveryMode : public StandardOutput, public ::testing::WithParamInterface<Mo
 
 TEST_P(EveryMode, FailsWithTheReasonWhenOutputCannotBeWritten) {
   const std::vector<std::string>& args = GetParam().args;
+  if (args.back() == "profiles") MakeDemAndLines();
   const int full = open("/dev/full", O_WRONLY);
   ASSERT_GE(full, 0);
   const Outcome run = IntoDescriptor(full, args);
@@ -90,6 +95,7 @@ TEST_P(EveryMode, FailsWithTheReasonWhenOutputCannotBeWritten) {
 
 TEST_P(EveryMode, FailsWhenOutputIsCutShort) {
   const std::vector<std::string>& args = GetParam().args;
+  if (args.back() == "profiles") MakeDemAndLines();
   for (const std::size_t room : {0, 7}) {
     std::filesystem::remove_all("profiles");
     std::filesystem::remove("reach.txt");
@@ -181,6 +187,7 @@ TEST_F(StandardOutput, EndsTheRunWhereTheOutputStopped) {
   EXPECT_TRUE(std::filesystem::exists("reach.txt"));
   EXPECT_FALSE(std::filesystem::exists("second.txt"));
 
+  MakeDemAndLines();
   FillingBuffer demBuffer(5);
   const Outcome dem =
       Into(demBuffer, {"--from-dem", "dem.tif", "--line", "rivers.gpkg", "--out", "profiles"});
@@ -192,6 +199,7 @@ TEST_F(StandardOutput, EndsTheRunWhereTheOutputStopped) {
 
 // Standard error that takes nothing cannot say so, but the status does.
 TEST_F(StandardOutput, ALostStandardErrorFailsTheRunToo) {
+  MakeDemAndLines();
   FillingBuffer errors(0);
   std::ostringstream out;
   std::ostream err(&errors);
