@@ -79,11 +79,12 @@ class TemporaryFile {
     return place_.Sync();
   }
 
-  enum class Commit { kDone, kExists, kFailed };
+  enum class Commit { kDone, kExists, kFailed, kNoWayToCreate };
   // On disk, closed and given the file's name, where nothing has it yet (kExists otherwise, also for
   // anything made there since an earlier look). kFailed with errno set; after the name was given
   // only by a failing fsync of the folder or, where the system has no renaming without replacing,
-  // by a failing removal of the temporary name.
+  // by a failing removal of the temporary name. kNoWayToCreate (the temporary file removed) where the
+  // file system can neither rename without replacing nor link.
   Commit CommitAsNew() {
     if (!Seal()) return Commit::kFailed;
     if (renameat2(folder(), name_.c_str(), folder(), place_.base.c_str(), RENAME_NOREPLACE) == 0) {
@@ -92,7 +93,9 @@ class TemporaryFile {
       return Commit::kExists;
     } else if (errno == EINVAL || errno == ENOSYS) {  // a file system without it: a link never replaces
       if (linkat(folder(), name_.c_str(), folder(), place_.base.c_str(), 0) != 0) {
-        return errno == EEXIST ? Commit::kExists : Commit::kFailed;
+        if (errno == EEXIST) return Commit::kExists;
+        if (errno != EPERM && errno != ENOTSUP && errno != EMLINK) return Commit::kFailed;
+        return Remove() ? Commit::kNoWayToCreate : Commit::kFailed;
       }
       if (!Remove()) return Commit::kFailed;
     } else {
@@ -221,6 +224,30 @@ void Replace(const FilePlace& place, const struct stat& old, const std::string& 
   WriteInPlace(place, name, content);
 }
 
+// Where the file system can neither rename without replacing nor link: the file is made under its
+// own name, which never replaces anything either, and removed again if its writing fails.
+bool CreateUnderItsName(const FilePlace& place, const std::string& name, const std::string& content) {
+  const int folder = place.folder.get();
+  Descriptor file(
+      openat(folder, place.base.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+  struct stat made {};
+  if (file.get() < 0 || fstat(file.get(), &made) != 0) {
+    if (errno == EEXIST) return false;
+    ThrowFileError(errno, name);
+  }
+  if (WriteAll(file.get(), content, false) && fsync(file.get()) == 0 && file.Close()) {
+    if (!place.Sync()) ThrowFileError(errno, name);
+    return true;
+  }
+  const Failure failure = FileFailure(errno, name);
+  struct stat now {};  // the file made just now, not yet whole, unless another took its name since
+  if (fstatat(folder, place.base.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_ino == made.st_ino &&
+      now.st_dev == made.st_dev) {
+    unlinkat(folder, place.base.c_str(), 0);
+  }
+  throw failure;
+}
+
 // Creates the file at the place with the content; false, having written nothing there, when
 // something has the name.
 bool Create(const FilePlace& place, const std::string& name, const std::string& content) {
@@ -232,6 +259,8 @@ bool Create(const FilePlace& place, const std::string& name, const std::string& 
       return true;
     case TemporaryFile::Commit::kExists:
       return false;
+    case TemporaryFile::Commit::kNoWayToCreate:
+      return CreateUnderItsName(place, name, content);
     case TemporaryFile::Commit::kFailed:
       break;
   }

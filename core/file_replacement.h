@@ -22,7 +22,9 @@ void ReplaceFileContent(const std::string& name, const std::string& content);
 // Creates the new file `name` with `content`, whole or not at all, as ReplaceFileContent writes a file:
 // false, having written nothing there, when anything has the name already (a file, a folder, a link,
 // also one made after any earlier look: the rename into place never replaces). A link at the name is
-// never followed. Other failures are thrown as ReplaceFileContent's are.
+// never followed. Other failures are thrown as ReplaceFileContent's are. The rename is renameat2's
+// RENAME_NOREPLACE, or a hard link where the file system lacks it; where it has neither, the file is
+// made under its own name (O_EXCL), and removed again if writing it fails.
 bool CreateFileContent(const std::string& name, const std::string& content);
 
 }  // namespace quelvar

@@ -16,7 +16,7 @@ namespace quelvar::test {
 namespace {
 
 bool recording = false;
-Fault planned{Call::kOpen, 0, 0};
+std::vector<Fault> planned;
 std::vector<Call> calls;
 std::map<Call, int> counts;
 struct Action {
@@ -36,11 +36,12 @@ bool Fails(Call call) {
     action->run();
     recording = true;
   }
-  if (planned.nth == 0 || call != planned.call || n < planned.nth || (n > planned.nth && !planned.sticky)) {
-    return false;
+  for (const Fault& fault : planned) {
+    if (fault.nth == 0 || call != fault.call || n < fault.nth || (n > fault.nth && !fault.sticky)) continue;
+    errno = fault.error;
+    return true;
   }
-  errno = planned.error;
-  return true;
+  return false;
 }
 
 }  // namespace
@@ -53,8 +54,10 @@ const char* NameOf(Call call) {
   return kNames[static_cast<int>(call)];
 }
 
-void StartCalls(Fault fault) {
-  planned = fault;
+void StartCalls(Fault fault) { StartCalls(std::vector<Fault>{fault}); }
+
+void StartCalls(std::vector<Fault> faults) {
+  planned = std::move(faults);
   calls.clear();
   counts.clear();
   recording = true;

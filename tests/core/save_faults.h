@@ -42,6 +42,8 @@ struct Fault {
 
 // Starts recording calls, and failing the one planned (none for nth 0).
 void StartCalls(Fault fault = {Call::kOpen, 0, 0});
+// The same with several faults planned, each as above.
+void StartCalls(std::vector<Fault> faults);
 // Stops, and returns every call made since StartCalls, in order.
 std::vector<Call> StopCalls();
 

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -314,28 +315,42 @@ class SaveFaults : public ::testing::Test {
   test::TempFolder folder_;
 };
 
-// A new file either appears whole or not at all, through either entry; only a failing fsync of the
-// folder, after the rename, leaves it in place, reported.
+// A new file either appears whole or not at all, through either entry, and also on a file system
+// that can neither rename without replacing (renameat2 fails with EINVAL) nor link (EPERM), where it
+// is made under its own name. Only a failing fsync of the folder, once the file has its name, leaves
+// it in place, reported.
 TEST_F(SaveFaults, CreatesANewFileWholeOrNotAtAll) {
+  struct Way {
+    const char* name;
+    bool createOnly;
+    std::vector<Fault> fileSystem;  // the faults that stand for what the file system lacks
+  };
+  const Way ways[] = {{"ReplaceFileContent", false, {}},
+                      {"CreateFileContent", true, {}},
+                      {"CreateFileContent without renameat2's flag or links",
+                       true,
+                       {{Call::kRenameat2, 1, EINVAL}, {Call::kLinkat, 1, EPERM}}}};
   const std::string path = folder_.Path("new.txt");
   const mode_t mask = umask(022);
-  for (const bool createOnly : {false, true}) {
-    const auto save = [&] {
-      return test::FailureOf([&] {
-        if (createOnly) {
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    const auto save = [&](std::vector<Fault> faults) {
+      test::StartCalls(std::move(faults));
+      const std::string failure = test::FailureOf([&] {
+        if (way.createOnly) {
           EXPECT_TRUE(CreateFileContent(path, kNew));
         } else {
           ReplaceFileContent(path, kNew);
         }
       });
+      return std::make_pair(failure, test::StopCalls());
     };
-    SCOPED_TRACE(createOnly ? "CreateFileContent" : "ReplaceFileContent");
     fs::remove(path);
-    test::StartCalls();
-    EXPECT_EQ(save(), "no failure");
-    const std::vector<Call> calls = test::StopCalls();
+    const auto [clean, calls] = save(way.fileSystem);
+    EXPECT_EQ(clean, "no failure");
     EXPECT_EQ(test::ReadBytes(path), kNew);
     EXPECT_EQ(test::ModeOf(path), 0644u);
+    const int fsyncs = static_cast<int>(std::count(calls.begin(), calls.end(), Call::kFsync));
     std::map<Call, int> seen;
     for (const Call call : calls) {
       const int nth = ++seen[call];
@@ -343,10 +358,16 @@ TEST_F(SaveFaults, CreatesANewFileWholeOrNotAtAll) {
         SCOPED_TRACE(std::string(test::NameOf(call)) + " #" + std::to_string(nth) + " fails with errno " +
                      std::to_string(error));
         fs::remove(path);
-        test::StartCalls({call, nth, error});
-        const std::string failure = save();
-        test::StopCalls();
-        if (failure == "no failure" || AfterTheRename(calls, call, nth)) {
+        std::vector<Fault> faults = way.fileSystem;
+        faults.insert(faults.begin(), Fault{call, nth, error});
+        const std::string failure = save(faults).first;
+        if (call == Call::kUnlinkat) {  // a failing removal leaves its file behind, and is reported
+          EXPECT_EQ(failure, "I/O error 1117");
+          EXPECT_EQ(folder_.EntryCount(), 1u);
+          for (const auto& entry : fs::directory_iterator(folder_.Path(""))) fs::remove(entry.path());
+          continue;
+        }
+        if (failure == "no failure" || (call == Call::kFsync && nth == fsyncs)) {  // the folder's fsync
           EXPECT_EQ(test::ReadBytes(path), kNew);
           EXPECT_EQ(test::ModeOf(path), 0644u);
         } else {
@@ -366,7 +387,13 @@ TEST_F(SaveFaults, KeepsTheCopyWhenTheOldBytesCannotBeWrittenBack) {
   const std::string path = folder_.Write("p.txt", kOld);
   fs::create_hard_link(path, folder_.Path("link.txt"));  // written in place
   test::StartCalls({Call::kPwrite, 1, ENOSPC, true});
-  const std::string failure = test::FailureOf([&] { ReplaceFileContent(path, kNew); });
+  std::string failure = "no failure";
+  try {
+    ReplaceFileContent(path, kNew);
+  } catch (const Failure& thrown) {
+    failure = thrown.what();
+    EXPECT_EQ(thrown.Reason(), "No space left on device");
+  }
   test::StopCalls();
   const std::string start = "I/O error 112. The old contents could not be written back; they are kept in ";
   ASSERT_EQ(failure.substr(0, start.size()), start);
