@@ -35,6 +35,8 @@ class ImportClashes : public test::CalculatorTest, public ::testing::WithParamIn
     folder_.Write("b.txt", kTable);
     folder_.Write("good.csv", kCsv);
     folder_.Write("e.csv", kCsv);
+    folder_.Write("c.csv", kCsv);
+    std::filesystem::create_symlink("a.tsv", "c.txt");
     folder_.Write("e.txt", kTable);
     std::filesystem::create_directory("d");
     folder_.Write("d/x.csv", kCsv);
@@ -53,6 +55,7 @@ TEST_P(ImportClashes, WriteNothing) {
   EXPECT_EQ(folder_.EntryCount(), entries);
   EXPECT_EQ(ReadBytes("b.txt"), kTable);
   EXPECT_EQ(ReadBytes("e.txt"), kTable);
+  EXPECT_EQ(ReadBytes("a.tsv"), kTsv);
   EXPECT_FALSE(std::filesystem::exists("d/x.txt"));
 }
 
@@ -65,6 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
             "b.csv: b.txt is the table b.txt of this run: nothing was written (import this table alone, "
             "with --out naming another node file)\n"
             "b.txt: b.txt is the table itself: --out names another node file\n"},
+        ClashCase{
+            "node_file_links_to_another_table",
+            {"--import", "c.csv", "a.tsv", "--force"},
+            "c.csv: c.txt is the table a.tsv of this run: nothing was written (import this table alone, "
+            "with --out naming another node file)\n"},
         ClashCase{"two_tables_one_node_file",
                   {"--import", "good.csv", "a.csv", "a.tsv", "--force"},
                   "a.tsv: a.txt is also the node file of a.csv" + kOneOfThem},
