@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "cli/calculator_texts.h"
 #include "cli/module_loader.h"
@@ -20,31 +20,55 @@ namespace {
 
 constexpr std::size_t kMessageSize = 4096;
 
-// The PDF is written by the report module, which links Qt; the calculator does not.
+// The report is written by the report module, which links Qt; the calculator does not.
 void WriteThroughModule(const ReportDocument& document, const std::string& path) {
-  static const auto write = reinterpret_cast<ReportEntryPoint>(LoadModule(kReportModule, kReportEntryPoint));
+  const bool odt = IsOpenDocumentName(path);
+  const auto write = reinterpret_cast<ReportEntryPoint>(
+      LoadModule(kReportModule, odt ? kReportOdtEntryPoint : kReportEntryPoint));
   std::array<char, kMessageSize> message{};
   if (write(&document, path.c_str(), message.data(), message.size()) != 0) throw Failure(message.data());
 }
 
-// Whether `path` is a regular file that does not begin as a PDF does. Anything else is the writer's to
-// decide: it creates a missing file and refuses what is no regular file. Opened without blocking, so
-// that a FIFO put there meanwhile is not waited on.
-bool IsOtherThanPdf(const std::string& path) {
+// Whether the first bytes are those of a report: a PDF, or an OpenDocument text, whose first entry
+// (a ZIP's local header of 30 bytes, then its name and extra field) is the stored name "mimetype"
+// holding the document's type.
+bool IsReport(std::string_view start) {
+  constexpr std::string_view kPdf = "%PDF-", kZip = "PK\x03\x04", kMimetype = "mimetype";
+  constexpr std::string_view kOdt = "application/vnd.oasis.opendocument.text";
+  if (start.starts_with(kPdf)) return true;
+  if (!start.starts_with(kZip) || start.size() < 30) return false;
+  const auto word = [&](std::size_t at) {
+    return static_cast<std::size_t>(static_cast<unsigned char>(start[at]) |
+                                    static_cast<unsigned char>(start[at + 1]) << 8);
+  };
+  const std::size_t name = word(26), extra = word(28);
+  if (30 + name + extra > start.size()) return false;
+  return start.substr(30, name) == kMimetype && start.substr(30 + name + extra).starts_with(kOdt);
+}
+
+// Whether `path` is a regular file that is no report. Anything else is the writer's to decide: it
+// creates a missing file and refuses what is no regular file. Opened without blocking, so that a
+// FIFO put there meanwhile is not waited on.
+bool IsOtherThanReport(const std::string& path) {
   struct stat status {};
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {  // a file that cannot be read cannot be told a PDF
+  if (fd < 0) {  // a file that cannot be read cannot be told a report
     return errno == EACCES && stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
   }
-  char start[5] = {};
+  std::array<char, 256> start{};
   const bool regular = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-  const bool pdf = regular && pread(fd, start, sizeof start, 0) == sizeof start &&
-                   std::memcmp(start, "%PDF-", sizeof start) == 0;
+  const ssize_t got = regular ? pread(fd, start.data(), start.size(), 0) : -1;
   close(fd);
-  return regular && !pdf;
+  return regular && (got < 0 || !IsReport(std::string_view(start.data(), static_cast<std::size_t>(got))));
 }
 
 }  // namespace
+
+bool NotAReportPart(const std::string& file, const Options& options) {
+  std::error_code different;  // a file that cannot be compared is not the report
+  return IsPdfName(file) || IsOpenDocumentName(file) ||
+         std::filesystem::equivalent(file, options.reportFile, different);
+}
 
 ReportProfile ReportPart(const std::string& file, const Options& options) {
   return LoadReportProfile(file, options.metres);
@@ -58,9 +82,10 @@ void WriteReport(const Options& options, const std::vector<ReportProfile>& parts
     if (std::filesystem::equivalent(part.path, options.reportFile, different))
       throw Failure(calculator_texts::WouldOverwriteProfile(part.path));
   }
-  if (!options.force && IsOtherThanPdf(options.reportFile)) throw Failure(calculator_texts::kNotAReport);
+  if (!options.force && IsOtherThanReport(options.reportFile)) throw Failure(calculator_texts::kNotAReport);
   ReportDocument document;
   document.title = options.reportTitle;
+  document.fields = options.reportFields;
   document.created = SecondsNow();
   document.exaggeration = options.exaggeration;
   document.profiles = parts;

@@ -14,9 +14,13 @@ namespace quelvar {
 // One file's part: loaded, computed and checked. Throws the load's and the computation's failures.
 ReportProfile ReportPart(const std::string& file, const Options& options);
 
+// Whether a file in a folder argument is none of the report's profiles: the report being written, and
+// any PDF or OpenDocument text (an earlier report, most likely).
+bool NotAReportPart(const std::string& file, const Options& options);
+
 // Writes the report of the parts (failed files among them) to options.reportFile. Throws when no
 // part computed, when the report would replace one of its profiles or, without --force, a file that
-// is not a PDF, or when writing fails.
+// is no report (neither a PDF nor an OpenDocument text), or when writing fails.
 void WriteReport(const Options& options, const std::vector<ReportProfile>& parts);
 
 }  // namespace quelvar

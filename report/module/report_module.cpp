@@ -9,7 +9,9 @@
 
 #include "report/content/report_document.h"
 #include "report/report_file.h"
+#include "report/report_odt.h"
 #include "report/report_pdf.h"
+#include "report/report_texts.h"
 
 namespace quelvar {
 namespace {
@@ -52,18 +54,34 @@ int Fail(const std::string& text, char* message, std::size_t size) {
   return 1;
 }
 
+// The report rendered whole in memory: its bytes, or none when Qt cannot make them.
+using Renderer = QByteArray (*)(const ReportDocument& document);
+
+QByteArray Pdf(const ReportDocument& document) { return ReportPdf(document); }
+
+// Nothing may unwind through a C entry point: every failure comes back as its message.
+int WriteThrough(Renderer render, const ReportDocument& document, const char* path, char* message,
+                 std::size_t size) {
+  try {
+    const OffscreenApplication application;
+    const QByteArray bytes = render(document);
+    if (bytes.isEmpty()) return Fail(report_texts::kNotPainted, message, size);
+    WriteReportFile(path, bytes);
+    return 0;
+  } catch (const std::exception& failure) {
+    return Fail(failure.what(), message, size);
+  }
+}
+
 }  // namespace
 }  // namespace quelvar
 
 extern "C" __attribute__((visibility("default"))) int quelvar_report_write_pdf_v1(
     const quelvar::ReportDocument* document, const char* path, char* message, std::size_t size) {
-  using namespace quelvar;
-  // Nothing may unwind through the C entry point: every failure comes back as its message.
-  try {
-    const OffscreenApplication application;
-    WriteReportFile(path, ReportPdf(*document));
-    return 0;
-  } catch (const std::exception& failure) {
-    return Fail(failure.what(), message, size);
-  }
+  return quelvar::WriteThrough(quelvar::Pdf, *document, path, message, size);
+}
+
+extern "C" __attribute__((visibility("default"))) int quelvar_report_write_odt_v1(
+    const quelvar::ReportDocument* document, const char* path, char* message, std::size_t size) {
+  return quelvar::WriteThrough(quelvar::ReportOdt, *document, path, message, size);
 }

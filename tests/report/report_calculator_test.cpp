@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string_view>
 
 #include "cli/calculator.h"
 #include "tests/core/temp_folder.h"
@@ -79,9 +80,37 @@ TEST_F(CalculatorReport, OverAFolderReportsEveryFileAndItsFailures) {
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "reach/c.txt:2: Invalid numeric input: \"1,5\"\n");
   const std::string first = test::PdfText("r.pdf", "-raw", 1);
-  for (const char* file : {"reach/a.txt", "reach/b.txt", "reach/c.txt"})
+  // The folder once, then the names.
+  EXPECT_NE(first.find("文件夹：" + folder_.Path("reach")), std::string::npos) << first;
+  for (const char* file : {"\n1 a.txt", "\n2 b.txt", "\n3 c.txt"})
     EXPECT_NE(first.find(file), std::string::npos);
-  EXPECT_NE(first.find("未能计算：line 2: Invalid numeric input: \"1,5\""), std::string::npos) << first;
+  EXPECT_NE(first.find("未能计算：文件第 2 行：不是有效的数字：“1,5”"), std::string::npos) << first;
+}
+
+// A second report over the same folder, into it, takes neither the first report nor any PDF or
+// OpenDocument text there as a profile.
+TEST_F(CalculatorReport, OverItsOwnFolderLeavesReportsOut) {
+  folder_.Write("reach/old-report.pdf", "%PDF-1.4 not a profile\n");
+  folder_.Write("reach/draft.ODT", "PK not a profile\n");
+  const Outcome first = Calc({"--report", "reach/r.pdf", "--project", "某某水库工程", "reach"});
+  EXPECT_EQ(first.err, "reach/c.txt:2: Invalid numeric input: \"1,5\"\n");
+  const std::string before = test::PdfText("reach/r.pdf", "-raw", 1);
+  const Outcome second = Calc({"--report", "reach/r.pdf", "--project", "某某水库工程", "reach"});
+  EXPECT_EQ(second.status, 1);
+  EXPECT_EQ(second.err, first.err);
+  EXPECT_EQ(test::PdfText("reach/r.pdf", "-raw", 1), before);
+  EXPECT_NE(test::Unspaced(before).find("纵断面数：3"), std::string::npos) << before;
+  EXPECT_NE(test::Unspaced(before).find("工程名称：某某水库工程"), std::string::npos) << before;
+}
+
+TEST_F(CalculatorReport, NamedOdtWritesTheOpenDocumentText) {
+  const Outcome run = Calc({"--report", "r.odt", "--river", "清水河", "km.txt"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  const std::string text = test::OdtText("r.odt");
+  EXPECT_NE(text.find("清水河"), std::string::npos);
+  EXPECT_NE(text.find("1.1902(‰)"), std::string::npos) << text;
+  EXPECT_EQ(test::CommandOutput("unzip -p r.odt mimetype"), "application/vnd.oasis.opendocument.text");
 }
 
 struct RefusalCase {
@@ -160,7 +189,9 @@ TEST_P(CalculatorReportOutput, ReplacesOnlyWhatItMay) {
   const struct stat after = StatusOf(c.out);
   EXPECT_EQ(after.st_mode, before.st_mode) << "what it is, and its mode";
   if (c.err.empty()) {
-    EXPECT_NE(test::PdfText(c.out, "-raw").find("1.1902(‰)"), std::string::npos);
+    const bool odt = std::string_view(c.out).ends_with(".odt");
+    const std::string text = odt ? test::OdtText(c.out) : test::PdfText(c.out, "-raw");
+    EXPECT_NE(text.find("1.1902(‰)"), std::string::npos);
   } else if (regular) {
     EXPECT_EQ(test::ReadBytes(c.out), old);
     EXPECT_EQ(after.st_ino, before.st_ino);
@@ -172,8 +203,20 @@ void WriteHere(const char* name, const std::string& bytes) { std::ofstream(name,
 std::function<void()> Write(const char* name, const std::string& bytes) {
   return [=] { WriteHere(name, bytes); };
 }
-const std::string kNotAPdf =
-    ": exists and is not a PDF (it does not begin with %PDF-), so nothing was written: --force replaces it\n";
+const std::string kNoReport =
+    ": exists and is no report (neither a PDF nor an OpenDocument text), so nothing was written: --force "
+    "replaces it\n";
+// The start of a ZIP whose first entry, stored, is named `name` and holds `content`, as an
+// OpenDocument file begins.
+std::string ZipStart(const std::string& name, const std::string& content) {
+  std::string header("PK\x03\x04", 4);
+  header += std::string(22, '\0');
+  header += static_cast<char>(name.size());
+  header += '\0';
+  header += std::string(2, '\0');  // no extra field
+  return header + name + content + "PK\x03\x04 the rest";
+}
+const std::string kOldOdt = ZipStart("mimetype", "application/vnd.oasis.opendocument.text");
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, CalculatorReportOutput,
@@ -181,11 +224,21 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{"an_old_report", "r.pdf", Write("r.pdf", "%PDF-1.4\nold report\n"), false, ""},
         // quelvar-calc --report *.txt: the first profile named as the report
         OutputCase{"a_profile_named_as_the_output", "m.txt", Write("m.txt", "0 100\r\n1 101\r\n"), false,
-                   "m.txt" + kNotAPdf},
+                   "m.txt" + kNoReport},
         OutputCase{"a_geojson", "creek.geojson", Write("creek.geojson", "{\"type\": \"FeatureCollection\"}"),
-                   false, "creek.geojson" + kNotAPdf},
-        OutputCase{"an_empty_file", "r.pdf", Write("r.pdf", ""), false, "r.pdf" + kNotAPdf},
-        OutputCase{"pdf_only_in_its_name", "r.pdf", Write("r.pdf", "%PDF"), false, "r.pdf" + kNotAPdf},
+                   false, "creek.geojson" + kNoReport},
+        OutputCase{"an_empty_file", "r.pdf", Write("r.pdf", ""), false, "r.pdf" + kNoReport},
+        OutputCase{"pdf_only_in_its_name", "r.pdf", Write("r.pdf", "%PDF"), false, "r.pdf" + kNoReport},
+        OutputCase{"an_old_odt_report", "r.odt", Write("r.odt", kOldOdt), false, ""},
+        OutputCase{"an_odt_report_named_pdf", "r.pdf", Write("r.pdf", kOldOdt), false, ""},
+        OutputCase{"a_spreadsheet_as_a_zip", "r.odt",
+                   Write("r.odt", ZipStart("[Content_Types].xml", "<?xml version=\"1.0\"?>")), false,
+                   "r.odt" + kNoReport},
+        OutputCase{"an_opendocument_spreadsheet", "r.odt",
+                   Write("r.odt", ZipStart("mimetype", "application/vnd.oasis.opendocument.spreadsheet")),
+                   false, "r.odt" + kNoReport},
+        OutputCase{"a_cut_zip_header", "r.odt", Write("r.odt", std::string("PK\x03\x04\0\0", 6)), false,
+                   "r.odt" + kNoReport},
         OutputCase{"another_file_with_force", "m.txt", Write("m.txt", "0 100\r\n"), true, ""},
         OutputCase{"a_fifo", "fifo", [] { ASSERT_EQ(mkfifo("fifo", 0666), 0); }, false,
                    "fifo: File access denied\n"},

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "cli/calculator.h"
+#include "cli/node_file_output.h"
 #include "core/file_errors.h"
 #include "core/node_file.h"
 #include "core/row_table.h"
@@ -63,7 +64,10 @@ QString NodeFile(MainWindowFixture&, const QString& path) {
 QString DemNodeFile(MainWindowFixture&, const QString& path) {
   geo::DemProfile profile;
   profile.nodes = {{0, 0, 110, {}}, {100, 10000, 116.8, {}}, {200, 20000, 123.6, {}}};
-  return FailureOf([&] { geo::WriteProfileFile(QFile::encodeName(path).toStdString(), profile, true); });
+  return FailureOf([&] {
+    WriteNodeFileFor(QFile::encodeName(path).toStdString(), geo::ProfileFileText(profile), true,
+                     "lines.gpkg: layer creek, feature 0");
+  });
 }
 
 QString Png(MainWindowFixture& f, const QString& path) {

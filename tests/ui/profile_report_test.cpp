@@ -15,6 +15,7 @@
 #include "tests/ui/ui_test_registry.h"
 #include "ui/main_window.h"
 #include "ui/profile_view.h"
+#include "ui/report_fields_dialog.h"
 #include "ui/window_texts.h"
 
 namespace quelvar {
@@ -137,6 +138,43 @@ class ProfileReportTest : public QObject {
     QVERIFY(!QFile::exists(f.Path("r.pdf")));
   }
 
+  // The fields asked before the report go onto its title block, and are offered again for the next
+  // report of a profile in the same folder; a cancelled question makes no report.
+  void asksTheTitleBlocksFieldsAndRemembersThemForTheFolder() {
+    MainWindowFixture f;
+    ComputeProfile(f);
+    QList<ReportFields> offered;
+    f.form->ProfileView1->ReportFieldsDialog1 = [&](QWidget*, ReportFields& fields) {
+      offered << fields;
+      fields.project = "某某水库工程";
+      fields.datum = "1985国家高程基准";
+      return true;
+    };
+    const QString odt = f.Path("chosen.odt");
+    f.form->ProfileView1->SaveReportDialog1 = [&](QWidget*, const QString&, const QString&) { return odt; };
+    UseContextMenu(*f.form->ProfileView1, kSaveReportEntry);
+    QCOMPARE(offered, QList<ReportFields>({ReportFields{}}));
+    const std::string text = test::OdtText(odt.toStdString());
+    QVERIFY2(text.find("某某水库工程") != std::string::npos, text.c_str());
+    QVERIFY(text.find("1985国家高程基准") != std::string::npos);
+    QVERIFY(text.find("1.1902(‰)") != std::string::npos);
+    const QString pdf = f.Path("second.pdf");
+    f.form->ProfileView1->SaveReportDialog1 = [&](QWidget*, const QString&, const QString&) { return pdf; };
+    f.form->ProfileView1->ReportFieldsDialog1 = [&](QWidget*, ReportFields& fields) {
+      offered << fields;
+      return false;
+    };
+    UseContextMenu(*f.form->ProfileView1, kSaveReportEntry);
+    UseContextMenu(*f.form->ProfileView1, kPrintEntry);
+    QCOMPARE(offered.size(), 3);
+    QCOMPARE(offered[1].project, std::string("某某水库工程"));
+    QCOMPARE(offered[2].datum, std::string("1985国家高程基准"));
+    QVERIFY(!QFile::exists(pdf));
+    // Another folder has its own.
+    QCOMPARE(RememberedReportFields(f.settings.path()), ReportFields{});
+    QCOMPARE(RememberedReportFields(f.folder.path()).project, std::string("某某水库工程"));
+  }
+
   // Saved or printed to a file, a report that cannot be written says why and leaves what was there.
   void aFailedExportGoesToTheErrorReport_data() {
     QTest::addColumn<bool>("printed");
@@ -146,6 +184,9 @@ class ProfileReportTest : public QObject {
       const char* how = printed ? "printed" : "saved";
       QTest::addRow("%s into a missing folder", how) << printed << "no-such-folder/r.pdf"
                                                      << "文件夹不存在（Invalid filename）";
+      if (!printed)
+        QTest::addRow("saved as .odt onto a FIFO") << printed << "fifo.odt"
+                                                   << "拒绝访问（File access denied）";
       QTest::addRow("%s onto a FIFO", how) << printed << "fifo"
                                            << "拒绝访问（File access denied）";
       QTest::addRow("%s onto a read-only report", how) << printed << "old.pdf"
@@ -159,6 +200,7 @@ class ProfileReportTest : public QObject {
     MainWindowFixture f;
     ComputeProfile(f);
     QCOMPARE(mkfifo(QFile::encodeName(f.Path("fifo")).constData(), 0666), 0);
+    QCOMPARE(mkfifo(QFile::encodeName(f.Path("fifo.odt")).constData(), 0666), 0);
     f.WriteFile("old.pdf", "%PDF-1.4 old");
     QVERIFY(QFile::setPermissions(f.Path("old.pdf"), QFileDevice::ReadOwner));
     const QString path = f.Path(name);
