@@ -90,7 +90,8 @@ QString PrintedToAFile(MainWindowFixture& f, const QString& path) {
   return FailureOf([&] { PrintProfileReport(*f.form->ProfileView1); });
 }
 
-// --report's writing: the entry point the calculator loads, here linked in.
+// --report's writing: the entry points the calculator loads, here linked in; an .odt is written by
+// its own.
 QString ModuleReport(MainWindowFixture& f, const QString& path) {
   ReportDocument document;
   const QString loadFailure = FailureOf([&] {
@@ -98,8 +99,8 @@ QString ModuleReport(MainWindowFixture& f, const QString& path) {
   });
   if (!loadFailure.isEmpty()) return loadFailure;  // the calculator's part, before the module's
   std::array<char, 4096> message{};
-  const int status = quelvar_report_write_pdf_v1(&document, QFile::encodeName(path).constData(),
-                                                 message.data(), message.size());
+  const auto write = path.endsWith(".odt") ? quelvar_report_write_odt_v1 : quelvar_report_write_pdf_v1;
+  const int status = write(&document, QFile::encodeName(path).constData(), message.data(), message.size());
   return status == 0 ? QString()
                      : "exit status " + QString::number(status) + ": " + QString::fromUtf8(message.data());
 }
@@ -116,13 +117,16 @@ QString Import(MainWindowFixture& f, const QString& path) {
 struct NamedOutput {
   const char* name;
   Output write;
+  const char* file = "out.file";  // the name written: a report's kind is told by it
 };
 const NamedOutput kOutputs[] = {{"node file", NodeFile},
                                 {"PNG", Png},
                                 {"SVG", Svg},
                                 {"report from the window", WindowReport},
+                                {"report from the window as .odt", WindowReport, "out.odt"},
                                 {"report printed to a file", PrintedToAFile},
                                 {"report module", ModuleReport},
+                                {"report module as .odt", ModuleReport, "out.odt"},
                                 {"--import", Import},
                                 {"--from-dem", DemNodeFile}};
 
@@ -160,7 +164,7 @@ class OutputFaultsTest : public QObject {
     QFETCH(int, output);
     QFETCH(bool, replacing);
     const Output& write = kOutputs[output].write;
-    const QString name = "out.file";
+    const QString name = kOutputs[output].file;
     MainWindowFixture f;
     ShowComputedProfile(f);
     const QString path = f.Path(name);
