@@ -19,8 +19,9 @@ namespace {
 
 constexpr std::size_t kLargestTable = 16 << 20;
 
+// A row of a table: its record (a line of text, or a sheet's cells joined for messages) and fields.
 struct Row {
-  const TableRecord* record;
+  TableRecord record;
   std::vector<std::string> fields;
 };
 
@@ -39,9 +40,7 @@ bool HoldsNumber(const std::vector<std::string>& fields, bool commaDecimals) {
 
 class Reading {
  public:
-  explicit Reading(Separator separator) : commaDecimals_(separator != Separator::kComma) {
-    read_.separator = separator;
-  }
+  explicit Reading(bool commaDecimals) : commaDecimals_(commaDecimals) {}
 
   bool Full() const { return read_.problems.size() >= kMostTableProblems; }
 
@@ -56,7 +55,7 @@ class Reading {
       return i < row.fields.size() ? row.fields[i] : kNone;
     };
     const std::string &distance = field(columns.distance), &elevation = field(columns.elevation);
-    const int line = row.record->line;
+    const int line = row.record.line;
     TableNode node{line, {}, {}, {}, {}};
     if (!distance.empty() && !Number(distance, TableValue::kX, line, node.distance, node.x)) return;
     if (!elevation.empty() && !Number(elevation, TableValue::kH, line, node.elevation, node.h)) return;
@@ -65,8 +64,8 @@ class Reading {
       const auto filled =
           std::count_if(row.fields.begin(), row.fields.end(), [](auto& f) { return !f.empty(); });
       if (filled == 1 && HoldsNumber(row.fields, commaDecimals_))
-        return Add(TableProblemKind::kOneNumber, missing, line, row.record->text, kTableOneNumber);
-      return Add(TableProblemKind::kMissingNumber, missing, line, row.record->text,
+        return Add(TableProblemKind::kOneNumber, missing, line, row.record.text, kTableOneNumber);
+      return Add(TableProblemKind::kMissingNumber, missing, line, row.record.text,
                  TableMissing(missing == TableValue::kX ? kDistance : kElevation));
     }
     read_.nodes.push_back(std::move(node));
@@ -106,30 +105,25 @@ class Reading {
   TableRead read_;
 };
 
-TableRead ReadWith(const std::vector<TableRecord>& records, Separator separator,
-                   const TableOptions& options) {
-  Reading reading(separator);
-  std::vector<Row> rows;
-  for (const TableRecord& record : records) {
-    if (record.unclosedQuote) {
-      reading.Add(TableProblemKind::kUnclosedQuote, TableValue::kRow, record.line, record.text,
-                  kTableUnclosedQuote);
-      continue;
-    }
-    std::vector<std::string> fields = SplitFields(record.text, separator);
-    if (Width(fields) > 0) rows.push_back({&record, std::move(fields)});
-  }
+void KeepFirstRows(const std::vector<Row>& rows, TableRead& read) {
+  for (std::size_t r = 0; r < rows.size() && r < kFirstRowsKept; ++r)
+    read.firstRows.push_back({rows[r].record.line, rows[r].fields});
+}
+
+// The table's rules for its rows, split into fields by a separator or given as a sheet's cells.
+TableRead ReadRows(Reading& reading, const std::vector<Row>& rows, const TableOptions& options) {
+  KeepFirstRows(rows, reading.read());
   TableShape shape;
   std::size_t first = 0;
   if (!rows.empty() && !HoldsNumber(rows[0].fields, reading.commaDecimals())) {
-    shape.header = rows[0].record;
-    shape.headerFields = separator == Separator::kBlanks ? JoinUnitFields(rows[0].fields) : rows[0].fields;
-    reading.read().headerLine = rows[0].record->line;
+    shape.header = &rows[0].record;
+    shape.headerFields = rows[0].fields;
+    reading.read().headerLine = rows[0].record.line;
     first = 1;
   }
   for (std::size_t r = first; r < rows.size(); ++r) {
     const std::size_t width = Width(rows[r].fields);
-    if (width > 2 && !shape.firstWide) shape.firstWide = rows[r].record;
+    if (width > 2 && !shape.firstWide) shape.firstWide = &rows[r].record;
     shape.width = std::max(shape.width, width);
   }
   const ColumnsOrProblem columns = ChooseColumns(shape, options.columns);
@@ -141,13 +135,33 @@ TableRead ReadWith(const std::vector<TableRecord>& records, Separator separator,
   reading.read().unit = columns.choice.unit;
   for (std::size_t r = first; r < rows.size() && !reading.Full(); ++r) {
     if (r - first == static_cast<std::size_t>(kProfileCapacity)) {
-      reading.Add(TableProblemKind::kBeyondCapacity, TableValue::kRow, rows[r].record->line,
-                  rows[r].record->text, kTooManyNodes);
+      reading.Add(TableProblemKind::kBeyondCapacity, TableValue::kRow, rows[r].record.line,
+                  rows[r].record.text, kTooManyNodes);
       break;
     }
     reading.ReadNode(rows[r], columns.choice);
   }
   return std::move(reading).Done();
+}
+
+TableRead ReadWith(const std::vector<TableRecord>& records, Separator separator,
+                   const TableOptions& options) {
+  Reading reading(separator != Separator::kComma);
+  reading.read().separator = separator;
+  std::vector<Row> rows;
+  for (const TableRecord& record : records) {
+    if (record.unclosedQuote) {
+      reading.Add(TableProblemKind::kUnclosedQuote, TableValue::kRow, record.line, record.text,
+                  kTableUnclosedQuote);
+      continue;
+    }
+    std::vector<std::string> fields = SplitFields(record.text, separator);
+    if (Width(fields) > 0) rows.push_back({record, std::move(fields)});
+  }
+  // A header split at blanks keeps its units with their names: "distance (m)".
+  if (separator == Separator::kBlanks && !rows.empty() && !HoldsNumber(rows[0].fields, true))
+    rows[0].fields = JoinUnitFields(std::move(rows[0].fields));
+  return ReadRows(reading, rows, options);
 }
 
 // The separator standing in most records, when that is more than half of them; blanks otherwise. A
@@ -224,6 +238,30 @@ TableRead ReadTable(std::string_view bytes, const TableOptions& options) {
 
 TableRead ReadTableFile(const std::string& name, const TableOptions& options) {
   return ReadTable(TableBytes(name), options);
+}
+
+TableRead ReadTableCells(const std::vector<TableCellRecord>& records, const TableOptions& options) {
+  std::vector<std::string> texts;  // each row's cells joined by commas, for the messages
+  texts.reserve(records.size());
+  for (const TableCellRecord& record : records) {
+    std::string text;
+    for (std::size_t i = 0; i < record.cells.size(); ++i) text += (i ? "," : "") + record.cells[i];
+    texts.push_back(std::move(text));
+  }
+  std::vector<Row> rows;
+  for (std::size_t r = 0; r < records.size(); ++r) {
+    if (Width(records[r].cells) > 0) rows.push_back({{records[r].line, texts[r], false}, records[r].cells});
+  }
+  Reading reading(true);
+  return ReadRows(reading, rows, options);
+}
+
+bool ColumnsUndecided(const TableRead& read) {
+  return !read.problems.empty() &&
+         std::all_of(read.problems.begin(), read.problems.end(), [](const TableProblem& p) {
+           return p.kind == TableProblemKind::kColumnsNotChosen || p.kind == TableProblemKind::kTwoColumns ||
+                  p.kind == TableProblemKind::kMapCoordinates;
+         });
 }
 
 }  // namespace quelvar

@@ -82,6 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // And with a given separator, which the detection would not always choose.
   constexpr Separator kSeparators[] = {Separator::kComma, Separator::kSemicolon, Separator::kTab,
                                        Separator::kBlanks};
-  CheckRead(ReadTable(bytes, {kSeparators[size % 4], std::nullopt}), size);
+  TableOptions given;
+  given.separator = kSeparators[size % 4];
+  CheckRead(ReadTable(bytes, given), size);
   return 0;
 }
