@@ -12,18 +12,16 @@
 #include "core/file_errors.h"
 #include "core/number_text.h"
 #include "core/profile_store.h"
-#include "core/table_number.h"
+#include "core/table_number_fix.h"
+#include "core/table_texts.h"
+#include "core/table_values.h"
 
 namespace quelvar {
 namespace {
 
 constexpr std::size_t kLargestTable = 16 << 20;
 
-// A row of a table: its record (a line of text, or a sheet's cells joined for messages) and fields.
-struct Row {
-  TableRecord record;
-  std::vector<std::string> fields;
-};
+using Row = TableRow;
 
 // Up to the last field that holds anything: a spreadsheet pads short rows with empty fields.
 std::size_t Width(const std::vector<std::string>& fields) {
@@ -32,24 +30,24 @@ std::size_t Width(const std::vector<std::string>& fields) {
   return width;
 }
 
-bool HoldsNumber(const std::vector<std::string>& fields, bool commaDecimals) {
-  return std::any_of(fields.begin(), fields.end(), [&](const std::string& field) {
-    return TableNumberText(field, commaDecimals).has_value();
-  });
-}
+// How often a column's numbers were float noise, and the first.
+struct NearDecimals {
+  std::size_t count = 0;
+  int line = 0;
+  std::string field, text;
+};
 
 class Reading {
  public:
-  explicit Reading(bool commaDecimals) : commaDecimals_(commaDecimals) {}
-
   bool Full() const { return read_.problems.size() >= kMostTableProblems; }
 
   void Add(TableProblemKind kind, TableValue value, int line, std::string_view text, std::string message) {
     if (!Full()) read_.problems.push_back({kind, value, line, Excerpt(text), std::move(message)});
   }
+  void Add(const TableProblem& p) { Add(p.kind, p.value, p.line, p.text, p.message); }
 
   // The row's node, or its problem.
-  void ReadNode(const Row& row, const ColumnChoice& columns) {
+  void ReadNode(const Row& row, const ColumnChoice& columns, const ColumnRule& x, const ColumnRule& h) {
     static const std::string kNone;
     const auto field = [&](std::size_t i) -> const std::string& {
       return i < row.fields.size() ? row.fields[i] : kNone;
@@ -57,13 +55,13 @@ class Reading {
     const std::string &distance = field(columns.distance), &elevation = field(columns.elevation);
     const int line = row.record.line;
     TableNode node{line, {}, {}, {}, {}};
-    if (!distance.empty() && !Number(distance, TableValue::kX, line, node.distance, node.x)) return;
-    if (!elevation.empty() && !Number(elevation, TableValue::kH, line, node.elevation, node.h)) return;
+    if (!distance.empty() && !Number(distance, x, TableValue::kX, line, node.distance, node.x)) return;
+    if (!elevation.empty() && !Number(elevation, h, TableValue::kH, line, node.elevation, node.h)) return;
     if (distance.empty() || elevation.empty()) {
       const TableValue missing = distance.empty() ? TableValue::kX : TableValue::kH;
       const auto filled =
           std::count_if(row.fields.begin(), row.fields.end(), [](auto& f) { return !f.empty(); });
-      if (filled == 1 && HoldsNumber(row.fields, commaDecimals_))
+      if (filled == 1 && HoldsNumber(row.fields))
         return Add(TableProblemKind::kOneNumber, missing, line, row.record.text, kTableOneNumber);
       return Add(TableProblemKind::kMissingNumber, missing, line, row.record.text,
                  TableMissing(missing == TableValue::kX ? kDistance : kElevation));
@@ -77,32 +75,46 @@ class Reading {
     if (!read_.problems.empty()) read_.nodes.clear();
     std::stable_sort(read_.problems.begin(), read_.problems.end(),
                      [](const TableProblem& a, const TableProblem& b) { return a.line < b.line; });
+    std::stable_sort(
+        read_.notices.begin(), read_.notices.end(), [](const TableNotice& a, const TableNotice& b) {
+          return IsSummary(a) > IsSummary(b) || (IsSummary(a) == IsSummary(b) && a.line < b.line);
+        });
     return std::move(read_);
   }
 
-  bool commaDecimals() const { return commaDecimals_; }
   TableRead& read() { return read_; }
+  const NearDecimals& near(TableValue value) const { return value == TableValue::kX ? nearX_ : nearH_; }
 
  private:
-  bool Number(const std::string& field, TableValue value, int line, std::string& text, Real48& stored) {
+  static bool IsSummary(const TableNotice& n) {
+    return n.kind == TableNoticeKind::kColumns || n.kind == TableNoticeKind::kNumberStyle ||
+           n.kind == TableNoticeKind::kUnit || n.kind == TableNoticeKind::kRows;
+  }
+
+  bool Number(const std::string& field, const ColumnRule& rule, TableValue value, int line, std::string& text,
+              Real48& stored) {
     const char* what = value == TableValue::kX ? kDistance : kElevation;
-    std::optional<std::string> number = TableNumberText(field, commaDecimals_);
-    if (!number) {
+    FieldText number = NodeTextOf(field, rule);
+    if (!number.text) {
       Add(TableProblemKind::kNoNumber, value, line, field, TableNotANumber(what));
       return false;
     }
     try {
-      stored = Store(TextToReal(*number).value);
+      stored = Store(TextToReal(*number.text).value);
     } catch (const Failure&) {
       Add(TableProblemKind::kBeyondStore, value, line, field, TableTooLarge(what));
       return false;
     }
-    text = std::move(*number);
+    if (number.nearDecimal) {
+      NearDecimals& near = value == TableValue::kX ? nearX_ : nearH_;
+      if (near.count++ == 0) near = {1, line, Excerpt(field), *number.text};
+    }
+    text = std::move(*number.text);
     return true;
   }
 
-  bool commaDecimals_;
   TableRead read_;
+  NearDecimals nearX_, nearH_;
 };
 
 void KeepFirstRows(const std::vector<Row>& rows, TableRead& read) {
@@ -110,43 +122,139 @@ void KeepFirstRows(const std::vector<Row>& rows, TableRead& read) {
     read.firstRows.push_back({rows[r].record.line, rows[r].fields});
 }
 
-// The table's rules for its rows, split into fields by a separator or given as a sheet's cells.
-TableRead ReadRows(Reading& reading, const std::vector<Row>& rows, const TableOptions& options) {
-  KeepFirstRows(rows, reading.read());
+TableShape ShapeOf(const std::vector<Row>& rows, const TableLayout& layout) {
   TableShape shape;
-  std::size_t first = 0;
-  if (!rows.empty() && !HoldsNumber(rows[0].fields, reading.commaDecimals())) {
-    shape.header = &rows[0].record;
-    shape.headerFields = rows[0].fields;
-    reading.read().headerLine = rows[0].record.line;
-    first = 1;
+  if (layout.header) {
+    shape.header = &rows[*layout.header].record;
+    shape.headerFields = rows[*layout.header].fields;
   }
-  for (std::size_t r = first; r < rows.size(); ++r) {
+  for (std::size_t r = layout.first; r < layout.end; ++r) {
     const std::size_t width = Width(rows[r].fields);
     if (width > 2 && !shape.firstWide) shape.firstWide = &rows[r].record;
     shape.width = std::max(shape.width, width);
   }
+  return shape;
+}
+
+const char* UnitName(DistanceUnit unit) { return unit == DistanceUnit::kKilometres ? "km" : "m"; }
+
+// The distances' unit: the user's, the header's, the unit row's, metres for chainages.
+std::pair<DistanceUnit, const char*> UnitOf(const std::vector<Row>& rows, const TableLayout& layout,
+                                            const ColumnChoice& choice, const TableOptions& options) {
+  if (options.unit) return {*options.unit, "as chosen"};
+  if (choice.unit != DistanceUnit::kNotNamed) return {choice.unit, "from the header"};
+  if (layout.unitRow && choice.distance < rows[*layout.unitRow].fields.size()) {
+    const DistanceUnit unit = UnitOfUnitField(rows[*layout.unitRow].fields[choice.distance]);
+    if (unit != DistanceUnit::kNotNamed) return {unit, "from the unit row"};
+  }
+  for (std::size_t r = layout.first; r < layout.end; ++r) {
+    if (choice.distance < rows[r].fields.size() && ChainageMetres(rows[r].fields[choice.distance]))
+      return {DistanceUnit::kMetres, "of the chainages"};
+  }
+  return {DistanceUnit::kNotNamed, ""};
+}
+
+std::string StyleText(const NumberStyle& style) {
+  static constexpr const char* kGroupings[] = {"no grouping", "digits grouped by \",\"",
+                                               "digits grouped by \".\"", "digits grouped by spaces"};
+  return std::string("decimal mark \"") + (style.decimal == DecimalMark::kPoint ? "." : ",") + "\", " +
+         kGroupings[static_cast<int>(style.grouping)];
+}
+
+void Summarize(Reading& reading, const std::vector<Row>& rows, const TableLayout& layout,
+               const std::string& unitFrom) {
+  TableRead& read = reading.read();
+  const auto add = [&](TableNoticeKind kind, std::string message) {
+    read.notices.push_back({kind, 0, "", std::move(message)});
+  };
+  add(TableNoticeKind::kColumns,
+      "columns: distance " + ColumnText(read.distance.index, read.distance.name) + ", elevation " +
+          ColumnText(read.elevation.index, read.elevation.name) +
+          (read.headerLine ? " (the header on line " + std::to_string(read.headerLine) + ")" : ""));
+  const std::string x = StyleText(read.distance.style), h = StyleText(read.elevation.style);
+  add(TableNoticeKind::kNumberStyle,
+      x == h ? "numbers: " + x : "numbers: distance " + x + "; elevation " + h);
+  add(TableNoticeKind::kUnit, read.unit == DistanceUnit::kNotNamed
+                                  ? std::string("unit: not named")
+                                  : std::string("unit: ") + UnitName(read.unit) + " (" + unitFrom + ")");
+  std::string used = "rows: " + std::to_string(read.nodes.size()) + " used";
+  if (!read.nodes.empty())
+    used += " (lines " + std::to_string(read.nodes.front().line) + " to " +
+            std::to_string(read.nodes.back().line) + ")";
+  const std::size_t skipped = layout.skipped.size() + (layout.header ? 1 : 0);
+  add(TableNoticeKind::kRows,
+      used + ", " + std::to_string(skipped) + " skipped" + (layout.header ? " with the header" : ""));
+  (void)rows;
+  for (const TableValue value : {TableValue::kX, TableValue::kH}) {
+    const NearDecimals& near = reading.near(value);
+    if (near.count == 0) continue;
+    read.notices.push_back({TableNoticeKind::kNearDecimal, near.line, near.field,
+                            NearDecimalsTaken(value == TableValue::kX ? kDistance : kElevation, near.count,
+                                              near.field, near.text)});
+  }
+}
+
+// The table's rules for its rows, split into fields by a separator or given as a sheet's cells.
+TableRead ReadRows(Reading& reading, const std::vector<Row>& rows, const TableOptions& options) {
+  TableRead& read = reading.read();
+  KeepFirstRows(rows, read);
+  const TableLayout layout = LayoutOf(rows, options.firstLine);
+  if (layout.header) read.headerLine = rows[*layout.header].record.line;
+  read.notices.insert(read.notices.end(), layout.skipped.begin(), layout.skipped.end());
+  const TableShape shape = ShapeOf(rows, layout);
   const ColumnsOrProblem columns = ChooseColumns(shape, options.columns);
+  read.notices.insert(read.notices.end(), columns.notices.begin(), columns.notices.end());
   if (columns.problem) {
-    const TableProblem& p = *columns.problem;
-    reading.Add(p.kind, p.value, p.line, p.text, p.message);
+    reading.Add(*columns.problem);
     return std::move(reading).Done();
   }
-  reading.read().unit = columns.choice.unit;
-  for (std::size_t r = first; r < rows.size() && !reading.Full(); ++r) {
-    if (r - first == static_cast<std::size_t>(kProfileCapacity)) {
+  const ColumnChoice& choice = columns.choice;
+  const auto nameOf = [&](std::size_t i) {
+    return i < shape.headerFields.size() ? shape.headerFields[i] : "";
+  };
+  const RowMarks marks = MarksOfRows(rows, layout.first, layout.end);
+  MarkOrProblem x = MarkOfColumn(marks, choice.distance, rows, layout.first, options.decimal);
+  MarkOrProblem h = MarkOfColumn(marks, choice.elevation, rows, layout.first, options.decimal);
+  for (auto [mark, value] : {std::pair{&x, TableValue::kX}, std::pair{&h, TableValue::kH}}) {
+    if (!mark->problem) continue;
+    mark->problem->value = value;
+    reading.Add(*mark->problem);
+  }
+  if (x.problem || h.problem) return std::move(reading).Done();
+  read.distance = {choice.distance, nameOf(choice.distance), x.style};
+  read.elevation = {choice.elevation, nameOf(choice.elevation), h.style};
+  auto [unit, unitFrom] = UnitOf(rows, layout, choice, options);
+  ColumnRule distanceRule{x.style.decimal, true, 0, kDistancePlaces};
+  const ColumnRule elevationRule{h.style.decimal, false, 0, kElevationPlaces};
+  std::string unitText = unitFrom;
+  if (options.toUnit && *options.toUnit != DistanceUnit::kNotNamed) {
+    if (unit == DistanceUnit::kNotNamed) {
+      reading.Add(TableProblemKind::kNoUnit, TableValue::kX, read.headerLine,
+                  shape.header ? shape.header->text : "", kTableNoUnit);
+      return std::move(reading).Done();
+    }
+    if (unit != *options.toUnit) {
+      distanceRule.shift = *options.toUnit == DistanceUnit::kMetres ? 3 : -3;
+      unitText = std::string("--to-unit, converted from ") + UnitName(unit) + " exactly";
+      unit = *options.toUnit;
+    }
+  }
+  read.unit = unit;
+  for (std::size_t r = layout.first; r < layout.end && !reading.Full(); ++r) {
+    if (r - layout.first == static_cast<std::size_t>(kProfileCapacity)) {
       reading.Add(TableProblemKind::kBeyondCapacity, TableValue::kRow, rows[r].record.line,
                   rows[r].record.text, kTooManyNodes);
       break;
     }
-    reading.ReadNode(rows[r], columns.choice);
+    reading.ReadNode(rows[r], choice, distanceRule, elevationRule);
   }
+  if (read.problems.empty()) Summarize(reading, rows, layout, unitText);
   return std::move(reading).Done();
 }
 
 TableRead ReadWith(const std::vector<TableRecord>& records, Separator separator,
                    const TableOptions& options) {
-  Reading reading(separator != Separator::kComma);
+  Reading reading;
   reading.read().separator = separator;
   std::vector<Row> rows;
   for (const TableRecord& record : records) {
@@ -156,11 +264,10 @@ TableRead ReadWith(const std::vector<TableRecord>& records, Separator separator,
       continue;
     }
     std::vector<std::string> fields = SplitFields(record.text, separator);
+    // A header split at blanks keeps its units with their names: "distance (m)".
+    if (separator == Separator::kBlanks && !HoldsNumber(fields)) fields = JoinUnitFields(std::move(fields));
     if (Width(fields) > 0) rows.push_back({record, std::move(fields)});
   }
-  // A header split at blanks keeps its units with their names: "distance (m)".
-  if (separator == Separator::kBlanks && !rows.empty() && !HoldsNumber(rows[0].fields, true))
-    rows[0].fields = JoinUnitFields(std::move(rows[0].fields));
   return ReadRows(reading, rows, options);
 }
 
@@ -252,7 +359,7 @@ TableRead ReadTableCells(const std::vector<TableCellRecord>& records, const Tabl
   for (std::size_t r = 0; r < records.size(); ++r) {
     if (Width(records[r].cells) > 0) rows.push_back({{records[r].line, texts[r], false}, records[r].cells});
   }
-  Reading reading(true);
+  Reading reading;
   return ReadRows(reading, rows, options);
 }
 

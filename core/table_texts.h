@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+namespace quelvar {
+
+// English texts of the table import's newer problems and of its notices (TableNotice).
+
+inline constexpr const char* kTableMapCoordinates =
+    "X and Y are map coordinates, not distances along the channel: take the profile from a DEM with "
+    "--from-dem, or add a distance column";
+inline constexpr const char* kTableNoUnit =
+    "The table does not name the distances' unit (a header such as \"distance (km)\"), so --to-unit "
+    "cannot convert them";
+
+// A column named by its number from 1 and its header's name: 3 "累距(m)".
+inline std::string ColumnText(std::size_t index, const std::string& name) {
+  return std::to_string(index + 1) + (name.empty() ? "" : " \"" + name + "\"");
+}
+
+inline std::string TableTwoColumns(const char* what, const std::string& first, const std::string& second) {
+  return std::string("Two columns could be the ") + what + ": " + first + " and " + second +
+         ": choose with --columns DISTANCE,ELEVATION";
+}
+
+// "1.000" under each decimal mark.
+inline std::string TableTwoReadings(const std::string& point, const std::string& comma) {
+  return "The number reads two ways: as " + point +
+         " with \".\" the decimal mark and \",\" grouping digits, and as " + comma +
+         " with \",\" the decimal mark and \".\" grouping digits: choose with --decimal point or --decimal "
+         "comma";
+}
+
+// The grid's decimals: distances with 2, elevations with 3.
+inline constexpr int kDistancePlaces = 2;
+inline constexpr int kElevationPlaces = 3;
+
+inline std::string NearDecimalsTaken(const char* what, std::size_t count, const std::string& field,
+                                     const std::string& decimal) {
+  return std::string("numbers: ") + std::to_string(count) + " " + what + (count == 1 ? " was" : "s were") +
+         " binary float noise next to a decimal, taken as that decimal (\"" + field + "\" as " + decimal +
+         ")";
+}
+
+inline std::string BedChosen(const std::string& bed, const std::string& other) {
+  return "elevation: the bed's column " + bed + " taken, not " + other;
+}
+
+}  // namespace quelvar
