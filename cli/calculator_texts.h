@@ -17,6 +17,7 @@ inline constexpr const char* kUsage =
     "       quelvar-calc [--unit km|m] --summary [--jobs N] FILE|FOLDER...\n"
     "       quelvar-calc [--unit km|m] --report OUT.pdf [--title TEXT] [--exaggeration N] FILE|FOLDER...\n"
     "       quelvar-calc --import [--out NODEFILE] [--columns A,B] [--separator C] [--force] [--round]\n"
+    "                    [--sheet NAME | --layer NAME | --all-sheets]\n"
     "                    TABLE...\n"
     "       quelvar-calc --from-dem DEM --line LINES [--layer NAME] [--where EXPR | --feature FID]\n"
     "                    [--name FIELD] [--step METRES] [--unit m|km] [--out FOLDER] [--keep-direction]\n"
@@ -59,7 +60,10 @@ inline constexpr const char* kUsage =
     "decimal commas are read where commas do not separate. The table's own numbers are written, and\n"
     "one with more decimals than the grid shows (2 for distances, 3 for elevations) is refused unless\n"
     "--round writes it as the grid shows it. Problems are reported as TABLE:LINE: MESSAGE: \"TEXT\" (the\n"
-    "first 20), and nothing is written then.\n"
+    "first 20), and nothing is written then. A workbook (.xlsx, .xls, .ods) or a GIS table (.gpkg,\n"
+    "a .dbf, a .csv typed by a .csvt) is read through the geo module by the same rules, its numbers as\n"
+    "the shortest decimals that are the stored doubles; LINE is the sheet's row (a GIS table's row,\n"
+    "its field names line 1), and the line printed names the sheet or layer taken.\n"
     "\n"
     "--report OUT.pdf writes a calculation report (A4 PDF, Chinese, fonts embedded) for a reviewer:\n"
     "a title block (the title, the file, its folder and modification time, the report's date, the\n"
@@ -113,6 +117,9 @@ inline constexpr const char* kUsage =
     "    --separator C    comma, semicolon, tab or blanks (default: detected)\n"
     "    --force          replace an existing node file (never the table itself)\n"
     "    --round          write numbers with more decimals than the grid shows as it shows them\n"
+    "    --sheet NAME     the workbook's sheet (default: the first that holds a profile)\n"
+    "    --layer NAME     the GIS data set's layer (default: the first that holds a profile)\n"
+    "    --all-sheets     each sheet that holds numbers as its own node file, BOOK-SHEET.txt\n"
     "  --help        show this text\n"
     "--nodes, --sheet, --summary, --report and --import exclude each other.\n"
     "\n"
@@ -163,8 +170,12 @@ inline std::string FromDemTakesNoFiles(const std::string& file) {
   return "--from-dem takes no node files, it writes them ('" + file + "')";
 }
 inline constexpr const char* kNoTable = "no table given";
-inline constexpr const char* kImportOptions = "--columns, --separator, --force and --round go with --import";
+inline constexpr const char* kImportOptions =
+    "--columns, --separator, --force, --round, --layer and --all-sheets go with --import";
 inline constexpr const char* kOutTakesOneTable = "--out takes one table";
+inline constexpr const char* kSheetOrAll = "give one of --sheet NAME, --layer NAME and --all-sheets";
+inline constexpr const char* kAllSheetsBeside =
+    "--all-sheets writes BOOK-SHEET.txt beside the book: no --out";
 inline std::string UnknownSeparator(const std::string& separator) {
   return "unknown separator '" + separator + "' (comma, semicolon, tab or blanks)";
 }
@@ -199,6 +210,18 @@ inline std::string NodeFileExists(const std::string& nodeFile) {
 }
 inline std::string NodeFileIsTheTable(const std::string& nodeFile) {
   return nodeFile + " is the table itself: --out names another node file";
+}
+// A workbook's sheet or a GIS table's layer, as the import names it: "sheet 上游", "layer profile".
+inline std::string SheetPrefix(bool spreadsheet, const std::string& sheet) {
+  return (spreadsheet ? "sheet " : "layer ") + sheet;
+}
+inline std::string SheetsOneFile(const std::string& nodeFile) {
+  return "two sheets would both be written to " + nodeFile + ": rename one, or import it with --sheet";
+}
+inline constexpr const char* kSheetsOfWorkbooks =
+    "--sheet, --layer and --all-sheets go with a workbook or a GIS table (.xlsx, .xls, .ods, .gpkg, .dbf)";
+inline std::string NoSheetWithNumbers(bool spreadsheet) {
+  return spreadsheet ? "no sheet holds a number" : "no layer's attribute table holds a number";
 }
 inline constexpr const char* kRoundWrites = "--round writes such numbers as the grid shows them, rounded";
 

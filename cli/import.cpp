@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "cli/calculator_texts.h"
+#include "cli/workbook_import.h"
 #include "core/table_node_file.h"
+#include "core/workbook_sheets.h"
 
 namespace quelvar {
 namespace {
@@ -30,9 +32,8 @@ std::string NodeFileBeside(const std::string& table) {
   return std::filesystem::path(table).replace_extension(".txt").string();
 }
 
-void WriteImport(const std::string& table, const Options& options, std::ostream& out) {
-  const TableRead read = ReadTableFile(table, options.table);
-  if (!read.problems.empty()) throw TableFailure(read.problems);
+ImportedTable PrepareImport(const std::string& table, const TableRead& read, const std::string& nodeFile,
+                            const Options& options) {
   ImportedNodes imported =
       ImportNodes(read.nodes, options.round ? TableRounding::kToGrid : TableRounding::kExact);
   if (!imported.shownOtherwise.empty()) {
@@ -40,13 +41,26 @@ void WriteImport(const std::string& table, const Options& options, std::ostream&
         {TableProblemKind::kShownOtherwise, TableValue::kRow, 0, "", texts::kRoundWrites});
     throw TableFailure(imported.shownOtherwise);
   }
-  const std::string nodeFile = options.out.empty() ? NodeFileBeside(table) : options.out;
   CheckTarget(table, nodeFile, options.force);
-  SaveImportedNodes(nodeFile, imported);
-  out << texts::Imported(nodeFile, read.nodes.size());
+  return {nodeFile, std::move(imported)};
+}
+
+void SaveImport(const ImportedTable& import, const TableRead& read, std::ostream& out,
+                const std::string& suffix) {
+  SaveImportedNodes(import.nodeFile, import.nodes);
+  out << texts::Imported(import.nodeFile, read.nodes.size());
   if (read.unit == DistanceUnit::kMetres) out << texts::kHeaderSaysMetres;
   if (read.unit == DistanceUnit::kKilometres) out << texts::kHeaderSaysKilometres;
-  out << '\n';
+  out << suffix << '\n';
+}
+
+void WriteImport(const std::string& table, const Options& options, std::ostream& out) {
+  if (IsWorkbookFile(table)) return WriteWorkbookImport(table, options, out);
+  if (!options.sheet.empty() || options.allSheets) throw Failure(texts::kSheetsOfWorkbooks);
+  const TableRead read = ReadTableFile(table, options.table);
+  if (!read.problems.empty()) throw TableFailure(read.problems);
+  const std::string nodeFile = options.out.empty() ? NodeFileBeside(table) : options.out;
+  SaveImport(PrepareImport(table, read, nodeFile, options), read, out);
 }
 
 }  // namespace quelvar

@@ -200,6 +200,10 @@ void TForm1::OpenDroppedFile(const QString& path) {
   Guarded([&] { OpenChosenFile(path); });
 }
 
+void TForm1::OpenFile(const QString& path) {
+  Guarded([&] { OpenChosenFile(path); });
+}
+
 void TForm1::FormCreate() {
   jdxh->SetCell(0, 0, ToGb2312(QString::fromUtf8(" 序号")));
   jdxh->SetCell(1, 0, ToGb2312(QString::fromUtf8("   起点距  X")));

@@ -82,6 +82,9 @@ class TForm1 : public QWidget {
   void SpeedButton1Click();
   void Button1Click();
   void Button2Click();
+  // A file named on the command line (or by the desktop's open with): opened as a chosen one is,
+  // its failure reported.
+  void OpenFile(const QString& path);
   void jdxhKeyDown(std::uint16_t& Key, Qt::KeyboardModifiers Shift);
   void jdxhKeyPress(char& Key);
   void jdxhExit();

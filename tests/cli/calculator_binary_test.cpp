@@ -163,6 +163,16 @@ TEST_F(CalculatorBinary, OnlyFromDemLoadsGdalAndProj) {
   for (const char* library : {"libquelvar-geo.so", "libgdal.so", "libproj.so"})
     EXPECT_NE(fromDem.err.find(library), std::string::npos) << library;
   EXPECT_EQ(fromDem.err.find("libQt6"), std::string::npos);
+  // A text table's import needs no GDAL; a workbook's is read through the geo module.
+  folder_.Write("reach.csv", "distance,elevation\n0,100\n1.5,101.75\n");
+  const Outcome text = Bash("LD_DEBUG=files $calc --import reach.csv");
+  EXPECT_EQ(text.status, 0);
+  for (const char* library : {"libgdal", "libproj", "libQt6", "libquelvar-"})
+    EXPECT_EQ(text.err.find(library), std::string::npos) << library;
+  const Outcome workbook = Bash("LD_DEBUG=files $calc --import missing.xlsx");
+  EXPECT_EQ(workbook.status, 1);
+  for (const char* library : {"libquelvar-geo.so", "libgdal.so"})
+    EXPECT_NE(workbook.err.find(library), std::string::npos) << library;
 }
 
 }  // namespace
