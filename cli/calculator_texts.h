@@ -16,8 +16,8 @@ inline constexpr const char* kUsage =
     "       quelvar-calc [--unit km|m] --sheet FILE\n"
     "       quelvar-calc [--unit km|m] --summary [--jobs N] FILE|FOLDER...\n"
     "       quelvar-calc [--unit km|m] --report OUT.pdf [--title TEXT] [--exaggeration N] FILE|FOLDER...\n"
-    "       quelvar-calc --import [--out NODEFILE] [--columns A,B] [--separator C] [--force] [--round]\n"
-    "                    TABLE...\n"
+    "       quelvar-calc --import [--out NODEFILE] [--columns A,B] [--separator C] [--decimal point|comma]\n"
+    "                    [--to-unit m|km] [--force] [--round] TABLE...\n"
     "       quelvar-calc --from-dem DEM --line LINES [--layer NAME] [--where EXPR | --feature FID]\n"
     "                    [--name FIELD] [--step METRES] [--unit m|km] [--out FOLDER] [--keep-direction]\n"
     "                    [--overwrite] [--summary]\n"
@@ -111,6 +111,8 @@ inline constexpr const char* kUsage =
     "    --out NODEFILE   the node file of the one table (default: beside it, STEM.txt)\n"
     "    --columns A,B    the distance and the elevation column: positions from 1 or header names\n"
     "    --separator C    comma, semicolon, tab or blanks (default: detected)\n"
+    "    --decimal M      point or comma: the numbers' decimal mark (default: decided from them)\n"
+    "    --to-unit U      m or km: convert the distances, exactly, from the unit the header names\n"
     "    --force          replace an existing node file (never the table itself)\n"
     "    --round          write numbers with more decimals than the grid shows as it shows them\n"
     "  --help        show this text\n"
@@ -163,7 +165,12 @@ inline std::string FromDemTakesNoFiles(const std::string& file) {
   return "--from-dem takes no node files, it writes them ('" + file + "')";
 }
 inline constexpr const char* kNoTable = "no table given";
-inline constexpr const char* kImportOptions = "--columns, --separator, --force and --round go with --import";
+inline constexpr const char* kImportOptions =
+    "--columns, --separator, --decimal, --to-unit, --force and --round go with --import";
+inline std::string UnknownDecimal(const std::string& mark) {
+  return "unknown decimal mark '" + mark + "' (point or comma)";
+}
+inline std::string UnknownToUnit(const std::string& unit) { return "unknown unit '" + unit + "' (m or km)"; }
 inline constexpr const char* kOutTakesOneTable = "--out takes one table";
 inline std::string UnknownSeparator(const std::string& separator) {
   return "unknown separator '" + separator + "' (comma, semicolon, tab or blanks)";
@@ -193,6 +200,8 @@ inline std::string Imported(const std::string& nodeFile, std::size_t nodes) {
 }
 inline constexpr const char* kHeaderSaysMetres = "\tdistances in m (--unit m)";
 inline constexpr const char* kHeaderSaysKilometres = "\tdistances in km";
+// What the import chose or skipped, on the lines after it: "TABLE:LINE: note: MESSAGE: "TEXT"".
+inline constexpr const char* kNote = ": note: ";
 // Its refusals, reported as "TABLE: PROBLEM".
 inline std::string NodeFileExists(const std::string& nodeFile) {
   return nodeFile + " exists: --force replaces it";

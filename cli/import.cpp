@@ -24,6 +24,17 @@ void CheckTarget(const std::string& table, const std::string& nodeFile, bool for
   if (!force) throw Failure(texts::NodeFileExists(nodeFile));
 }
 
+// What the import chose and skipped, one line each after its result line.
+void WriteNotices(const std::string& table, const std::vector<TableNotice>& notices, std::ostream& out) {
+  for (const TableNotice& notice : notices) {
+    out << table;
+    if (notice.line > 0) out << ':' << notice.line;
+    out << texts::kNote << notice.message;
+    if (!notice.text.empty()) out << ": \"" << PrintableText(notice.text) << '"';
+    out << '\n';
+  }
+}
+
 }  // namespace
 
 std::string NodeFileBeside(const std::string& table) {
@@ -47,6 +58,7 @@ void WriteImport(const std::string& table, const Options& options, std::ostream&
   if (read.unit == DistanceUnit::kMetres) out << texts::kHeaderSaysMetres;
   if (read.unit == DistanceUnit::kKilometres) out << texts::kHeaderSaysKilometres;
   out << '\n';
+  WriteNotices(table, read.notices, out);
 }
 
 }  // namespace quelvar
