@@ -16,8 +16,8 @@ inline constexpr const char* kUsage =
     "       quelvar-calc [--unit km|m] --sheet FILE\n"
     "       quelvar-calc [--unit km|m] --summary [--jobs N] FILE|FOLDER...\n"
     "       quelvar-calc [--unit km|m] --report OUT.pdf [--title TEXT] [--exaggeration N] FILE|FOLDER...\n"
-    "       quelvar-calc --import [--out NODEFILE] [--columns A,B] [--separator C] [--force] [--round]\n"
-    "                    [--sheet NAME | --layer NAME | --all-sheets]\n"
+    "       quelvar-calc --import [--out NODEFILE] [--columns A,B] [--separator C] [--decimal point|comma]\n"
+    "                    [--to-unit m|km] [--force] [--round] [--sheet NAME | --layer NAME | --all-sheets]\n"
     "                    TABLE...\n"
     "       quelvar-calc --from-dem DEM --line LINES [--layer NAME] [--where EXPR | --feature FID]\n"
     "                    [--name FIELD] [--step METRES] [--unit m|km] [--out FOLDER] [--keep-direction]\n"
@@ -115,6 +115,8 @@ inline constexpr const char* kUsage =
     "    --out NODEFILE   the node file of the one table (default: beside it, STEM.txt)\n"
     "    --columns A,B    the distance and the elevation column: positions from 1 or header names\n"
     "    --separator C    comma, semicolon, tab or blanks (default: detected)\n"
+    "    --decimal M      point or comma: the numbers' decimal mark (default: decided from them)\n"
+    "    --to-unit U      m or km: convert the distances, exactly, from the unit the header names\n"
     "    --force          replace an existing node file (never the table itself)\n"
     "    --round          write numbers with more decimals than the grid shows as it shows them\n"
     "    --sheet NAME     the workbook's sheet (default: the first that holds a profile)\n"
@@ -171,7 +173,11 @@ inline std::string FromDemTakesNoFiles(const std::string& file) {
 }
 inline constexpr const char* kNoTable = "no table given";
 inline constexpr const char* kImportOptions =
-    "--columns, --separator, --force, --round, --layer and --all-sheets go with --import";
+    "--columns, --separator, --decimal, --to-unit, --force and --round go with --import";
+inline std::string UnknownDecimal(const std::string& mark) {
+  return "unknown decimal mark '" + mark + "' (point or comma)";
+}
+inline std::string UnknownToUnit(const std::string& unit) { return "unknown unit '" + unit + "' (m or km)"; }
 inline constexpr const char* kOutTakesOneTable = "--out takes one table";
 inline constexpr const char* kSheetOrAll = "give one of --sheet NAME, --layer NAME and --all-sheets";
 inline constexpr const char* kAllSheetsBeside =
@@ -204,6 +210,8 @@ inline std::string Imported(const std::string& nodeFile, std::size_t nodes) {
 }
 inline constexpr const char* kHeaderSaysMetres = "\tdistances in m (--unit m)";
 inline constexpr const char* kHeaderSaysKilometres = "\tdistances in km";
+// What the import chose or skipped, on the lines after it: "TABLE:LINE: note: MESSAGE: "TEXT"".
+inline constexpr const char* kNote = ": note: ";
 // Its refusals, reported as "TABLE: PROBLEM".
 inline std::string NodeFileExists(const std::string& nodeFile) {
   return nodeFile + " exists: --force replaces it";

@@ -26,6 +26,17 @@ void CheckTarget(const std::string& table, const std::string& nodeFile, bool for
   if (!force) throw Failure(texts::NodeFileExists(nodeFile));
 }
 
+// What the import chose and skipped, one line each after its result line.
+void WriteNotices(const std::string& table, const std::vector<TableNotice>& notices, std::ostream& out) {
+  for (const TableNotice& notice : notices) {
+    out << table;
+    if (notice.line > 0) out << ':' << notice.line;
+    out << texts::kNote << notice.message;
+    if (!notice.text.empty()) out << ": \"" << PrintableText(notice.text) << '"';
+    out << '\n';
+  }
+}
+
 }  // namespace
 
 std::string NodeFileBeside(const std::string& table) {
@@ -45,13 +56,14 @@ ImportedTable PrepareImport(const std::string& table, const TableRead& read, con
   return {nodeFile, std::move(imported)};
 }
 
-void SaveImport(const ImportedTable& import, const TableRead& read, std::ostream& out,
-                const std::string& suffix) {
+void SaveImport(const std::string& table, const ImportedTable& import, const TableRead& read,
+                std::ostream& out, const std::string& suffix) {
   SaveImportedNodes(import.nodeFile, import.nodes);
   out << texts::Imported(import.nodeFile, read.nodes.size());
   if (read.unit == DistanceUnit::kMetres) out << texts::kHeaderSaysMetres;
   if (read.unit == DistanceUnit::kKilometres) out << texts::kHeaderSaysKilometres;
   out << suffix << '\n';
+  WriteNotices(table, read.notices, out);
 }
 
 void WriteImport(const std::string& table, const Options& options, std::ostream& out) {
@@ -60,7 +72,7 @@ void WriteImport(const std::string& table, const Options& options, std::ostream&
   const TableRead read = ReadTableFile(table, options.table);
   if (!read.problems.empty()) throw TableFailure(read.problems);
   const std::string nodeFile = options.out.empty() ? NodeFileBeside(table) : options.out;
-  SaveImport(PrepareImport(table, read, nodeFile, options), read, out);
+  SaveImport(table, PrepareImport(table, read, nodeFile, options), read, out);
 }
 
 }  // namespace quelvar

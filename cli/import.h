@@ -26,9 +26,10 @@ struct ImportedTable {
 ImportedTable PrepareImport(const std::string& table, const TableRead& read, const std::string& nodeFile,
                             const Options& options);
 
-// Writes the node file and prints its line, "NODEFILE<TAB>N nodes", the unit and `suffix`.
-void SaveImport(const ImportedTable& import, const TableRead& read, std::ostream& out,
-                const std::string& suffix = "");
+// Writes the node file and prints its line, "NODEFILE<TAB>N nodes", the unit and `suffix`, then the
+// read's notes as TABLE:LINE: note: MESSAGE lines.
+void SaveImport(const std::string& table, const ImportedTable& import, const TableRead& read,
+                std::ostream& out, const std::string& suffix = "");
 
 // The node file written for a table without --out: "reach/survey.csv" -> "reach/survey.txt".
 std::string NodeFileBeside(const std::string& table);

@@ -36,6 +36,14 @@ bool ParseImportOption(Options& options, const std::vector<std::string>& args, s
     options.table.columns = ColumnsOf(value("--columns"));
   } else if (is("--separator")) {
     options.table.separator = SeparatorOf(value("--separator"));
+  } else if (is("--decimal")) {
+    const std::string mark = value("--decimal");
+    if (mark != "point" && mark != "comma") throw ArgumentProblem(texts::UnknownDecimal(mark));
+    options.table.decimal = mark == "point" ? DecimalMark::kPoint : DecimalMark::kComma;
+  } else if (is("--to-unit")) {
+    const std::string unit = value("--to-unit");
+    if (unit != "m" && unit != "km") throw ArgumentProblem(texts::UnknownToUnit(unit));
+    options.table.toUnit = unit == "m" ? DistanceUnit::kMetres : DistanceUnit::kKilometres;
   } else if (arg == "--force") {
     options.force = true;
   } else if (arg == "--round") {

@@ -46,7 +46,8 @@ void WriteWorkbookImport(const std::string& book, const Options& options, std::o
     imports.push_back(PrepareImport(book, sheet.read, nodeFile, options));
   }
   for (std::size_t i = 0; i < imports.size(); ++i)
-    SaveImport(imports[i], sheets[i].read, out, "\t" + texts::SheetPrefix(spreadsheet, sheets[i].sheet));
+    SaveImport(book, imports[i], sheets[i].read, out,
+               "\t" + texts::SheetPrefix(spreadsheet, sheets[i].sheet));
 }
 
 }  // namespace quelvar

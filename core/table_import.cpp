@@ -12,6 +12,7 @@
 #include "core/file_errors.h"
 #include "core/number_text.h"
 #include "core/profile_store.h"
+#include "core/table_kind.h"
 #include "core/table_number_fix.h"
 #include "core/table_texts.h"
 #include "core/table_values.h"
@@ -28,6 +29,17 @@ std::size_t Width(const std::vector<std::string>& fields) {
   std::size_t width = fields.size();
   while (width > 0 && fields[width - 1].empty()) --width;
   return width;
+}
+
+// The summary first (columns, numbers, unit, rows), then the rest in the order of their lines.
+void SortNotices(std::vector<TableNotice>& notices) {
+  const auto summary = [](const TableNotice& n) {
+    return n.kind == TableNoticeKind::kColumns || n.kind == TableNoticeKind::kNumberStyle ||
+           n.kind == TableNoticeKind::kUnit || n.kind == TableNoticeKind::kRows;
+  };
+  std::stable_sort(notices.begin(), notices.end(), [&](const TableNotice& a, const TableNotice& b) {
+    return summary(a) > summary(b) || (summary(a) == summary(b) && a.line < b.line);
+  });
 }
 
 // How often a column's numbers were float noise, and the first.
@@ -75,10 +87,7 @@ class Reading {
     if (!read_.problems.empty()) read_.nodes.clear();
     std::stable_sort(read_.problems.begin(), read_.problems.end(),
                      [](const TableProblem& a, const TableProblem& b) { return a.line < b.line; });
-    std::stable_sort(
-        read_.notices.begin(), read_.notices.end(), [](const TableNotice& a, const TableNotice& b) {
-          return IsSummary(a) > IsSummary(b) || (IsSummary(a) == IsSummary(b) && a.line < b.line);
-        });
+    SortNotices(read_.notices);
     return std::move(read_);
   }
 
@@ -86,11 +95,6 @@ class Reading {
   const NearDecimals& near(TableValue value) const { return value == TableValue::kX ? nearX_ : nearH_; }
 
  private:
-  static bool IsSummary(const TableNotice& n) {
-    return n.kind == TableNoticeKind::kColumns || n.kind == TableNoticeKind::kNumberStyle ||
-           n.kind == TableNoticeKind::kUnit || n.kind == TableNoticeKind::kRows;
-  }
-
   bool Number(const std::string& field, const ColumnRule& rule, TableValue value, int line, std::string& text,
               Real48& stored) {
     const char* what = value == TableValue::kX ? kDistance : kElevation;
@@ -161,8 +165,7 @@ std::string StyleText(const NumberStyle& style) {
          kGroupings[static_cast<int>(style.grouping)];
 }
 
-void Summarize(Reading& reading, const std::vector<Row>& rows, const TableLayout& layout,
-               const std::string& unitFrom) {
+void Summarize(Reading& reading, const TableLayout& layout, const std::string& unitFrom) {
   TableRead& read = reading.read();
   const auto add = [&](TableNoticeKind kind, std::string message) {
     read.notices.push_back({kind, 0, "", std::move(message)});
@@ -175,16 +178,15 @@ void Summarize(Reading& reading, const std::vector<Row>& rows, const TableLayout
   add(TableNoticeKind::kNumberStyle,
       x == h ? "numbers: " + x : "numbers: distance " + x + "; elevation " + h);
   add(TableNoticeKind::kUnit, read.unit == DistanceUnit::kNotNamed
-                                  ? std::string("unit: not named")
+                                  ? std::string("unit: not named by the table")
                                   : std::string("unit: ") + UnitName(read.unit) + " (" + unitFrom + ")");
   std::string used = "rows: " + std::to_string(read.nodes.size()) + " used";
   if (!read.nodes.empty())
     used += " (lines " + std::to_string(read.nodes.front().line) + " to " +
             std::to_string(read.nodes.back().line) + ")";
-  const std::size_t skipped = layout.skipped.size() + (layout.header ? 1 : 0);
+  const std::size_t skipped = layout.skipped.size();
   add(TableNoticeKind::kRows,
-      used + ", " + std::to_string(skipped) + " skipped" + (layout.header ? " with the header" : ""));
-  (void)rows;
+      used + (skipped == 0 ? ", none skipped" : ", " + std::to_string(skipped) + " skipped"));
   for (const TableValue value : {TableValue::kX, TableValue::kH}) {
     const NearDecimals& near = reading.near(value);
     if (near.count == 0) continue;
@@ -248,7 +250,7 @@ TableRead ReadRows(Reading& reading, const std::vector<Row>& rows, const TableOp
     }
     reading.ReadNode(rows[r], choice, distanceRule, elevationRule);
   }
-  if (read.problems.empty()) Summarize(reading, rows, layout, unitText);
+  if (read.problems.empty()) Summarize(reading, layout, unitText);
   return std::move(reading).Done();
 }
 
@@ -317,9 +319,35 @@ std::string TableBytes(const std::string& name) {
   }
 }
 
+// Excel's first line "sep=;" names the separator; it is no row of the table.
+std::optional<Separator> SeparatorLine(std::vector<TableRecord>& records, TableOptions& options) {
+  if (records.empty()) return std::nullopt;
+  std::string_view text = records.front().text;
+  while (!text.empty() && (text.back() == ' ' || text.back() == ',' || text.back() == ';')) {
+    if (text.size() == 5 && text.starts_with("sep=")) break;  // "sep=;" itself
+    text.remove_suffix(1);
+  }
+  if (text.size() == 7 && text.front() == '"' && text.back() == '"') text = text.substr(1, 5);
+  if (text.size() != 5 || !text.starts_with("sep=")) return std::nullopt;
+  const char mark = text[4];
+  const std::optional<Separator> named = mark == ','    ? std::optional(Separator::kComma)
+                                         : mark == ';'  ? std::optional(Separator::kSemicolon)
+                                         : mark == '\t' ? std::optional(Separator::kTab)
+                                                        : std::nullopt;
+  if (!named) return std::nullopt;
+  records.erase(records.begin());
+  if (!options.separator) options.separator = named;
+  return named;
+}
+
 }  // namespace
 
-TableRead ReadTable(std::string_view bytes, const TableOptions& options) {
+TableRead ReadTable(std::string_view bytes, const TableOptions& given) {
+  if (const std::optional<std::string> kind = BinaryKindOf(bytes)) {
+    TableRead read;
+    read.problems.push_back({TableProblemKind::kNotATable, TableValue::kRow, 0, "", TableNotATable(*kind)});
+    return read;
+  }
   const DecodedTable decoded = DecodeTableText(bytes);
   if (decoded.problem) {
     TableRead read;
@@ -327,7 +355,11 @@ TableRead ReadTable(std::string_view bytes, const TableOptions& options) {
     read.problems.push_back(*decoded.problem);
     return read;
   }
-  const std::vector<TableRecord> records = SplitRecords(decoded.text);
+  std::vector<TableRecord> records = SplitRecords(decoded.text);
+  TableOptions options = given;
+  const int firstRecordLine = records.empty() ? 0 : records.front().line;
+  const std::string firstRecord = records.empty() ? "" : std::string(records.front().text);
+  const bool separatorLine = SeparatorLine(records, options).has_value();
   TableRead read;
   if (options.separator) {
     read = ReadWith(records, *options.separator, options);
@@ -338,6 +370,11 @@ TableRead ReadTable(std::string_view bytes, const TableOptions& options) {
       TableRead byBlanks = ReadWith(records, Separator::kBlanks, options);
       if (byBlanks.problems.empty()) read = std::move(byBlanks);
     }
+  }
+  if (separatorLine) {
+    read.notices.push_back({TableNoticeKind::kSkippedRow, firstRecordLine, Excerpt(firstRecord),
+                            "skipped the line naming the separator"});
+    SortNotices(read.notices);
   }
   read.encoding = decoded.encoding;
   return read;

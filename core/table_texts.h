@@ -13,6 +13,8 @@ inline constexpr const char* kTableNoUnit =
     "The table does not name the distances' unit (a header such as \"distance (km)\"), so --to-unit "
     "cannot convert them";
 
+inline std::string TableNotATable(const std::string& kind) { return "The file is not a table but " + kind; }
+
 // A column named by its number from 1 and its header's name: 3 "累距(m)".
 inline std::string ColumnText(std::size_t index, const std::string& name) {
   return std::to_string(index + 1) + (name.empty() ? "" : " \"" + name + "\"");

@@ -19,6 +19,17 @@ const std::string kUpstream = "0  100\r\n125.5  100.36\r\n1181  106.88\r\n2404.0
 // The sheet 下游: a title row above the header, a row number column before the distances.
 const std::string kDownstream = "0  50.1\r\n0.35  50.87\r\n1.2  52.3\r\n";
 
+// The lines naming the node files written, without the notes on what the import chose.
+std::string ResultLines(const std::string& out) {
+  std::string lines;
+  for (std::size_t start = 0, end; start < out.size(); start = end + 1) {
+    end = out.find('\n', start);
+    const std::string line = out.substr(start, end - start + 1);
+    if (line.find(": note: ") == std::string::npos) lines += line;
+  }
+  return lines;
+}
+
 class WorkbookImport : public test::CalculatorTest {
  protected:
   WorkbookImport() {
@@ -41,7 +52,7 @@ TEST_P(WorkbookFixtures, ImportTheNumbersPutIn) {
   const Outcome run = Calc(args);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, kAllSucceeded);
-  EXPECT_EQ(run.out, GetParam().out);
+  EXPECT_EQ(ResultLines(run.out), GetParam().out);
   EXPECT_EQ(ReadBytes(folder_.Path("nodes.txt")),
             GetParam().name.ends_with("downstream") ? kDownstream : kUpstream);
 }
@@ -77,11 +88,15 @@ TEST_F(WorkbookImport, AllSheetsWritesEachProfileSheetBesideTheBook) {
   const Outcome run = Calc({"--import", "--all-sheets", "profiles.ods"});
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, kAllSucceeded);
-  EXPECT_EQ(run.out, "profiles-上游.txt\t4 nodes" + kMetres + "\tsheet 上游\n" +
-                         "profiles-下游.txt\t3 nodes\tdistances in km\tsheet 下游\n");
+  EXPECT_EQ(ResultLines(run.out), "profiles-上游.txt\t4 nodes" + kMetres + "\tsheet 上游\n" +
+                                      "profiles-下游.txt\t3 nodes\tdistances in km\tsheet 下游\n");
   EXPECT_EQ(ReadBytes(folder_.Path("profiles-上游.txt")), kUpstream);
   EXPECT_EQ(ReadBytes(folder_.Path("profiles-下游.txt")), kDownstream);
   EXPECT_FALSE(std::filesystem::exists(folder_.Path("profiles-说明.txt")));
+  // The sheet's own row numbers locate what the import skipped.
+  EXPECT_NE(
+      run.out.find("profiles.ods:1: note: skipped a title row above the header: \"某河下游纵断面测量成果表"),
+      std::string::npos);
 }
 
 struct RefusedCase {
