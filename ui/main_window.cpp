@@ -75,6 +75,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
   SaveNodeFileDialog1 = ChooseImportedNodeFile;
   btndlg = TBtnBottomDlg::btndlg;
   CloseUnsavedDlg = AskYesNo;
+  ColumnChooser1 = AskColumns;
   CreateComponents();
   FormCreate();
 }
