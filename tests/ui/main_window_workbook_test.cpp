@@ -24,6 +24,12 @@ void AnswerSave(MainWindowFixture& f, const QString& name, int& asked) {
   };
 }
 
+// Whether the process has a library of this name mapped.
+bool Mapped(const char* library) {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+
 void CopyFixture(MainWindowFixture& f, const char* name) {
   QVERIFY(
       QFile::copy(QStringLiteral(QUELVAR_WORKBOOK_FIXTURES "/") + name, f.Path(QString::fromLatin1(name))));
@@ -49,6 +55,7 @@ class MainWindowWorkbookTest : public QObject {
     QCOMPARE(NodeCount, 3);
     QCOMPARE(f.form->ComboBox1->currentIndex(), 1);
     QCOMPARE(f.TakeErrors(), QStringList());
+    QVERIFY2(!Mapped("libgdal"), "a text table needs no GDAL");  // before any workbook of this run
   }
 
   // Each kind of workbook and GIS table gives the numbers put in; the notices name the sheet.
@@ -79,6 +86,7 @@ class MainWindowWorkbookTest : public QObject {
              QByteArray("0  100\r\n125.5  100.36\r\n1181  106.88\r\n2404.04  112.04\r\n"));
     QCOMPARE(NodeCount, 4);
     QVERIFY2(f.form->Warnings().contains(taken), qPrintable(f.form->Warnings().join('\n')));
+    QVERIFY(Mapped("libquelvar-geo.so"));
   }
 
   // A file named as a workbook that is none is refused, in the window's words, and nothing written.
