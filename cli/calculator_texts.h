@@ -117,7 +117,7 @@ inline constexpr const char* kUsage =
     "    --separator C    comma, semicolon, tab or blanks (default: detected)\n"
     "    --decimal M      point or comma: the numbers' decimal mark (default: decided from them)\n"
     "    --to-unit U      m or km: convert the distances, exactly, from the unit the header names\n"
-    "    --force          replace an existing node file (never the table itself)\n"
+    "    --force          replace an existing node file (never a table of the run)\n"
     "    --round          write numbers with more decimals than the grid shows as it shows them\n"
     "    --sheet NAME     the workbook's sheet (default: the first that holds a profile)\n"
     "    --layer NAME     the GIS data set's layer (default: the first that holds a profile)\n"
@@ -191,6 +191,12 @@ inline std::string BadColumns(const std::string& columns) {
 }
 inline constexpr const char* kOutNeedsMode = "--out goes with --import or --from-dem";
 
+// Standard output that did not take all of the output (a full disk, a closed pipe), printed as
+// "quelvar-calc: MESSAGE"; `reason` is the system's ("No space left on device"), or "" when unknown.
+inline std::string CannotWriteOutput(const std::string& reason) {
+  return "cannot write standard output" + (reason.empty() ? std::string() : ": " + reason);
+}
+
 // A module the command needs and cannot load (--report's, --from-dem's), printed as "NAME: MESSAGE"
 // where NAME is the report's file or the DEM.
 inline std::string ModuleMissing(const std::string& name, const std::string& file, const std::string& why) {
@@ -212,6 +218,11 @@ inline constexpr const char* kHeaderSaysMetres = "\tdistances in m (--unit m)";
 inline constexpr const char* kHeaderSaysKilometres = "\tdistances in km";
 // What the import chose or skipped, on the lines after it: "TABLE:LINE: note: MESSAGE: "TEXT"".
 inline constexpr const char* kNote = ": note: ";
+// What a node file that could not be written was for, after the writer's message: "a.txt: I/O error
+// 112 (writing the node file of big.csv)", "(... of rivers.gpkg, layer creek, feature 3)".
+inline std::string WritingFor(const std::string& madeFor) {
+  return " (writing the node file of " + madeFor + ")";
+}
 // Its refusals, reported as "TABLE: PROBLEM".
 inline std::string NodeFileExists(const std::string& nodeFile) {
   return nodeFile + " exists: --force replaces it";
@@ -230,6 +241,15 @@ inline constexpr const char* kSheetsOfWorkbooks =
     "--sheet, --layer and --all-sheets go with a workbook or a GIS table (.xlsx, .xls, .ods, .gpkg, .dbf)";
 inline std::string NoSheetWithNumbers(bool spreadsheet) {
   return spreadsheet ? "no sheet holds a number" : "no layer's attribute table holds a number";
+}
+// A run that would write over its own tables or twice over one node file writes nothing.
+inline std::string NodeFileIsATable(const std::string& nodeFile, const std::string& table) {
+  return nodeFile + " is the table " + table +
+         " of this run: nothing was written (import this table alone, with --out naming another node file)";
+}
+inline std::string NodeFileOfTwoTables(const std::string& nodeFile, const std::string& table) {
+  return nodeFile + " is also the node file of " + table +
+         ": nothing was written (import one of them alone, with --out naming another node file)";
 }
 inline constexpr const char* kRoundWrites = "--round writes such numbers as the grid shows them, rounded";
 

@@ -5,8 +5,11 @@
 #include <filesystem>
 
 #include "cli/calculator_texts.h"
+#include "cli/node_file_output.h"
 #include "cli/workbook_import.h"
+#include "core/node_file.h"
 #include "core/table_node_file.h"
+#include "core/table_text.h"
 #include "core/workbook_sheets.h"
 
 namespace quelvar {
@@ -29,7 +32,7 @@ void CheckTarget(const std::string& table, const std::string& nodeFile, bool for
 // What the import chose and skipped, one line each after its result line.
 void WriteNotices(const std::string& table, const std::vector<TableNotice>& notices, std::ostream& out) {
   for (const TableNotice& notice : notices) {
-    out << table;
+    out << PrintableText(table);
     if (notice.line > 0) out << ':' << notice.line;
     out << texts::kNote << notice.message;
     if (!notice.text.empty()) out << ": \"" << PrintableText(notice.text) << '"';
@@ -41,6 +44,10 @@ void WriteNotices(const std::string& table, const std::vector<TableNotice>& noti
 
 std::string NodeFileBeside(const std::string& table) {
   return std::filesystem::path(table).replace_extension(".txt").string();
+}
+
+std::string NodeFileOf(const std::string& table, const Options& options) {
+  return options.out.empty() ? NodeFileBeside(table) : options.out;
 }
 
 ImportedTable PrepareImport(const std::string& table, const TableRead& read, const std::string& nodeFile,
@@ -56,10 +63,11 @@ ImportedTable PrepareImport(const std::string& table, const TableRead& read, con
   return {nodeFile, std::move(imported)};
 }
 
-void SaveImport(const std::string& table, const ImportedTable& import, const TableRead& read,
+void SaveImport(const std::string& table, const ImportedTable& import, const TableRead& read, bool force,
                 std::ostream& out, const std::string& suffix) {
-  SaveImportedNodes(import.nodeFile, import.nodes);
-  out << texts::Imported(import.nodeFile, read.nodes.size());
+  if (!WriteNodeFileFor(import.nodeFile, NodeFileText(import.nodes.rows, import.nodes.lastRow), force, table))
+    throw Failure(texts::NodeFileExists(import.nodeFile));  // made since it was looked at
+  out << texts::Imported(PrintableText(import.nodeFile), read.nodes.size());
   if (read.unit == DistanceUnit::kMetres) out << texts::kHeaderSaysMetres;
   if (read.unit == DistanceUnit::kKilometres) out << texts::kHeaderSaysKilometres;
   out << suffix << '\n';
@@ -71,8 +79,8 @@ void WriteImport(const std::string& table, const Options& options, std::ostream&
   if (!options.sheet.empty() || options.allSheets) throw Failure(texts::kSheetsOfWorkbooks);
   const TableRead read = ReadTableFile(table, options.table);
   if (!read.problems.empty()) throw TableFailure(read.problems);
-  const std::string nodeFile = options.out.empty() ? NodeFileBeside(table) : options.out;
-  SaveImport(table, PrepareImport(table, read, nodeFile, options), read, out);
+  SaveImport(table, PrepareImport(table, read, NodeFileOf(table, options), options), read, options.force,
+             out);
 }
 
 }  // namespace quelvar
