@@ -4,9 +4,13 @@
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +18,8 @@
 #include <optional>
 
 #include "core/failure.h"
+#include "core/file_errors.h"
+#include "core/table_kind.h"
 #include "geo/gdal_session.h"
 #include "geo/workbook_texts.h"
 
@@ -22,6 +28,7 @@ namespace {
 
 // A double tells apart at most 17 significant digits; 15 always read back as typed.
 constexpr std::size_t kDigitsTypedBack = 15;
+constexpr std::size_t kKindBytes = 512;
 
 // How GDAL opens a file of this extension: its one driver, and for a spreadsheet the options that
 // make it read every row as data and every cell as the text it stores.
@@ -128,6 +135,20 @@ WorkbookSheet ReadLayer(OGRLayer& layer, bool spreadsheet) {
   return sheet;
 }
 
+// The file's first bytes, to name its kind where GDAL cannot read it; a file that cannot be opened
+// fails as any other file does ("File not found").
+std::string FirstBytes(const std::string& path) {
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) ThrowFileError(errno, path);
+  std::string bytes(kKindBytes, '\0');
+  const ssize_t got = read(file, bytes.data(), bytes.size());
+  const int error = errno;
+  close(file);
+  if (got < 0) ThrowFileError(error, path);
+  bytes.resize(static_cast<std::size_t>(got));
+  return bytes;
+}
+
 std::vector<std::string> LayerNames(GDALDataset& dataset) {
   std::vector<std::string> names;
   for (OGRLayer* layer : dataset.GetLayers()) names.emplace_back(layer->GetName());
@@ -157,13 +178,18 @@ std::string CellText(const std::string& stored) {
 std::vector<WorkbookSheet> ReadWorkbook(const std::string& path, const std::string& only) {
   const std::optional<Reading> reading = ReadingOf(path);
   if (!reading) throw Failure(kNotAWorkbookName);
+  const std::string first = FirstBytes(path);
   UseGdal();
   const GdalErrors errors;
   const SpreadsheetOptions options(reading->configPrefix);
   const char* const drivers[] = {reading->driver, nullptr};
   const std::unique_ptr<GDALDataset, DatasetCloser> dataset(GDALDataset::FromHandle(GDALOpenEx(
       path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR, drivers, nullptr, nullptr)));
-  if (dataset == nullptr) throw Failure(NotAWorkbook(reading->driver, errors.Last("")));
+  if (dataset == nullptr) {
+    const std::optional<std::string> kind = BinaryKindOf(first);
+    throw Failure(kind ? NotAWorkbookKind(*kind, reading->driver)
+                       : NotAWorkbook(reading->driver, errors.Last("")));
+  }
   const bool spreadsheet = reading->configPrefix != nullptr;
   std::vector<WorkbookSheet> sheets;
   if (!only.empty()) {

@@ -110,13 +110,14 @@ class WorkbookRefusals : public WorkbookImport, public ::testing::WithParamInter
 
 TEST_P(WorkbookRefusals, SayWhyAndWriteNothing) {
   folder_.Write("fake.xlsx", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n");
+  folder_.Write("text.ods", "distance,elevation\n0,100\n");
   std::vector<std::string> args = {"--import"};
   args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
   const Outcome run = Calc(args);
   EXPECT_EQ(run.status, GetParam().status);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err.substr(0, GetParam().err.size()), GetParam().err);
-  for (const char* written : {"profiles.txt", "profile.txt", "fake.txt"})
+  for (const char* written : {"profiles.txt", "profile.txt", "fake.txt", "text.txt", "missing.txt"})
     EXPECT_FALSE(std::filesystem::exists(folder_.Path(written))) << written;
 }
 
@@ -138,7 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a_pdf_named_xlsx",
                     {"fake.xlsx"},
                     kSomeFailed,
-                    "fake.xlsx: not a table: not a file GDAL's XLSX driver reads"},
+                    "fake.xlsx: not a table: a PDF document, which GDAL's XLSX driver does not read\n"},
+        RefusedCase{"text_named_ods",
+                    {"text.ods"},
+                    kSomeFailed,
+                    "text.ods: not a table: not a file GDAL's ODS driver reads"},
+        RefusedCase{"missing_book", {"missing.xls"}, kSomeFailed, "missing.xls: File not found\n"},
         RefusedCase{"a_sheet_of_a_text_table",
                     {"--sheet", "x", "profile.csvt"},
                     kSomeFailed,

@@ -99,8 +99,9 @@ class MainWindowWorkbookTest : public QObject {
     QTest::mouseClick(f.form->Button3, Qt::LeftButton);
     const QStringList errors = f.TakeErrors();
     QCOMPARE(errors.size(), 1);
-    QVERIFY2(errors.front().startsWith(QStringLiteral("工作簿或 GIS 表格无法读入：not a table")),
-             qPrintable(errors.front()));
+    QVERIFY2(
+        errors.front().startsWith(QStringLiteral("工作簿或 GIS 表格无法读入：not a table: a PDF document")),
+        qPrintable(errors.front()));
     QCOMPARE(asked, 0);
   }
 };
