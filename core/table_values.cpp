@@ -45,10 +45,14 @@ MarkOrProblem MarkOfColumn(const RowMarks& marks, std::size_t column, const std:
   if (!own.point || !own.twoReadings) return style(marks.told.value_or(DecimalMark::kPoint));
   if (marks.told) return style(*marks.told);
   const TableRow& row = rows[first + *own.twoReadings];
-  const NumberReadings readings = ReadingsOf(row.fields[column]);
+  const std::string& field = row.fields[column];
+  const NumberReadings readings = ReadingsOf(field);
+  const bool point = field.find('.') != std::string::npos;
+  const std::string message = point ? TableTwoReadings('.', *readings.point, *readings.comma)
+                                    : TableTwoReadings(',', *readings.comma, *readings.point);
   return {{},
-          TableProblem{TableProblemKind::kTwoReadings, TableValue::kRow, row.record.line,
-                       Excerpt(row.fields[column]), TableTwoReadings(*readings.point, *readings.comma)}};
+          TableProblem{TableProblemKind::kTwoReadings, TableValue::kRow, row.record.line, Excerpt(field),
+                       message}};
 }
 
 }  // namespace quelvar
