@@ -33,12 +33,15 @@ struct TableShape {
   std::vector<std::string> headerFields;
   std::size_t width = 0;                   // columns of the widest row of nodes, to its last non-empty field
   const TableRecord* firstWide = nullptr;  // the first row of nodes with more than two columns
+  // Of two columns whose names are the distance's, the one taken: they hold the same numbers.
+  std::optional<std::size_t> agreedDistance = std::nullopt;
 };
 
 struct ColumnsOrProblem {
   ColumnChoice choice;
-  std::optional<TableProblem> problem;    // kColumnsNotChosen, kNoSuchColumn, kTwoColumns, kMapCoordinates
-  std::vector<TableNotice> notices = {};  // a choice between two candidates
+  std::optional<TableProblem> problem;       // kColumnsNotChosen, kNoSuchColumn, kTwoColumns, kMapCoordinates
+  std::vector<TableNotice> notices = {};     // a choice between two candidates
+  std::vector<std::size_t> candidates = {};  // kTwoColumns: the two columns
 };
 
 // The user's choice when given; otherwise the header's names (ColumnsByName in table_roles.h; any

@@ -190,10 +190,44 @@ void Summarize(Reading& reading, const TableLayout& layout, const std::string& u
   for (const TableValue value : {TableValue::kX, TableValue::kH}) {
     const NearDecimals& near = reading.near(value);
     if (near.count == 0) continue;
-    read.notices.push_back({TableNoticeKind::kNearDecimal, near.line, near.field,
-                            NearDecimalsTaken(value == TableValue::kX ? kDistance : kElevation, near.count,
-                                              near.field, near.text)});
+    read.notices.push_back(
+        {TableNoticeKind::kNearDecimal, near.line, near.field,
+         NearDecimalsTaken(value == TableValue::kX ? kDistance : kElevation, near.count, near.text)});
   }
+}
+
+// Whether two columns hold the same distances in every row of nodes ("K1+210.75" and "1210.75").
+bool SameDistances(const std::vector<Row>& rows, const TableLayout& layout, const RowMarks& marks,
+                   const std::vector<std::size_t>& columns, const std::optional<DecimalMark> given) {
+  std::vector<ColumnRule> rules;
+  for (const std::size_t c : columns) {
+    const MarkOrProblem mark = MarkOfColumn(marks, c, rows, layout.first, given);
+    if (mark.problem) return false;
+    rules.push_back({mark.style.decimal, true, 0, kDistancePlaces});
+  }
+  for (std::size_t r = layout.first; r < layout.end; ++r) {
+    std::optional<std::string> first;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      const std::size_t c = columns[i];
+      const FieldText text = NodeTextOf(c < rows[r].fields.size() ? rows[r].fields[c] : "", rules[i]);
+      if (!text.text) return false;
+      const std::string same = ShiftedDecimal(*text.text, 0);
+      if (first && *first != same) return false;
+      first = same;
+    }
+  }
+  return layout.end > layout.first;
+}
+
+// R's write.table writes row names without a name: a header one field short of rows whose first
+// field counts them from 1. The header's names are then those of the columns after the first.
+bool RowNames(const std::vector<Row>& rows, const TableLayout& layout, const TableShape& shape) {
+  if (!shape.header || Width(shape.headerFields) + 1 != shape.width) return false;
+  for (std::size_t r = layout.first; r < layout.end; ++r) {
+    if (Width(rows[r].fields) != shape.width || rows[r].fields[0] != std::to_string(r - layout.first + 1))
+      return false;
+  }
+  return layout.end > layout.first;
 }
 
 // The table's rules for its rows, split into fields by a separator or given as a sheet's cells.
@@ -203,8 +237,23 @@ TableRead ReadRows(Reading& reading, const std::vector<Row>& rows, const TableOp
   const TableLayout layout = LayoutOf(rows, options.firstLine);
   if (layout.header) read.headerLine = rows[*layout.header].record.line;
   read.notices.insert(read.notices.end(), layout.skipped.begin(), layout.skipped.end());
-  const TableShape shape = ShapeOf(rows, layout);
-  const ColumnsOrProblem columns = ChooseColumns(shape, options.columns);
+  TableShape shape = ShapeOf(rows, layout);
+  if (RowNames(rows, layout, shape)) {
+    shape.headerFields.insert(shape.headerFields.begin(), "");
+    read.notices.push_back({TableNoticeKind::kColumns, shape.header->line, Excerpt(shape.header->text),
+                            "columns: the header names the columns after the first, the rows' numbers"});
+  }
+  const RowMarks marks = MarksOfRows(rows, layout.first, layout.end);
+  ColumnsOrProblem columns = ChooseColumns(shape, options.columns);
+  if (columns.problem && columns.problem->kind == TableProblemKind::kTwoColumns &&
+      columns.candidates.size() == 2 &&
+      SameDistances(rows, layout, marks, columns.candidates, options.decimal)) {
+    shape.agreedDistance = columns.candidates[1];
+    const auto name = [&](std::size_t i) { return ColumnText(i, shape.headerFields[i]); };
+    read.notices.push_back({TableNoticeKind::kColumns, shape.header->line, Excerpt(shape.header->text),
+                            SameDistancesTaken(name(columns.candidates[0]), name(columns.candidates[1]))});
+    columns = ChooseColumns(shape, options.columns);
+  }
   read.notices.insert(read.notices.end(), columns.notices.begin(), columns.notices.end());
   if (columns.problem) {
     reading.Add(*columns.problem);
@@ -214,7 +263,6 @@ TableRead ReadRows(Reading& reading, const std::vector<Row>& rows, const TableOp
   const auto nameOf = [&](std::size_t i) {
     return i < shape.headerFields.size() ? shape.headerFields[i] : "";
   };
-  const RowMarks marks = MarksOfRows(rows, layout.first, layout.end);
   MarkOrProblem x = MarkOfColumn(marks, choice.distance, rows, layout.first, options.decimal);
   MarkOrProblem h = MarkOfColumn(marks, choice.elevation, rows, layout.first, options.decimal);
   for (auto [mark, value] : {std::pair{&x, TableValue::kX}, std::pair{&h, TableValue::kH}}) {

@@ -18,13 +18,20 @@ constexpr std::array<std::string_view, 6> kTotals = {"合计", "总计", "小计
 // A field without brackets, blanks and a trailing colon, in lower case: "（米）" -> "米", "Total:" ->
 // "total".
 std::string Plain(const std::string& field) {
-  std::string plain = field;
-  for (const std::string_view cut : {"(", ")", "[", "]", "（", "）", ":", "：", " ", "\t"}) {
-    for (std::size_t at = plain.find(cut); at != std::string::npos; at = plain.find(cut, at))
-      plain.erase(at, cut.size());
+  static constexpr std::array<std::string_view, 10> kCut = {"(",  ")", "[",  "]", "（",
+                                                            "）", ":", "：", " ", "\t"};
+  std::string plain;
+  for (std::size_t i = 0; i < field.size();) {  // one pass: a long field costs its length
+    const auto cut = std::find_if(kCut.begin(), kCut.end(), [&](std::string_view c) {
+      return std::string_view(field).substr(i).starts_with(c);
+    });
+    if (cut != kCut.end()) {
+      i += cut->size();
+      continue;
+    }
+    const char c = field[i++];
+    plain += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   }
-  for (char& c : plain)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return plain;
 }
 

@@ -58,7 +58,8 @@ std::optional<std::string> NearDecimal(const std::string& text, int places) {
       parts.fractionDigits.size() <= static_cast<std::size_t>(places) ||
       parts.fractionDigits.find_first_not_of('0', static_cast<std::size_t>(places)) == std::string_view::npos)
     return std::nullopt;  // no more decimals, or only zeros: the decimal itself
-  std::string digits = std::string(parts.integerDigits) + std::string(parts.fractionDigits.substr(0, places));
+  std::string digits = std::string(parts.integerDigits) +
+                       std::string(parts.fractionDigits.substr(0, static_cast<std::size_t>(places)));
   const bool up = parts.fractionDigits[static_cast<std::size_t>(places)] >= '5';
   for (std::size_t i = digits.size(); up && i-- > 0;) {  // add one at the last place, carrying
     if (digits[i] != '9') {

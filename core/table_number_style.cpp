@@ -100,18 +100,13 @@ NumberReadings ReadingsOf(std::string_view field) {
   return readings;
 }
 
-ColumnMarks MarksOfColumn(const std::vector<NumberReadings>& cells) {
-  ColumnMarks marks;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    const NumberReadings& cell = cells[i];
-    if (!cell.Any()) continue;
-    marks.point = marks.point && cell.point.has_value();
-    marks.comma = marks.comma && cell.comma.has_value();
-    if (cell.Two() && !marks.twoReadings) marks.twoReadings = i;
-    if (marks.pointGrouping == DigitGrouping::kNone) marks.pointGrouping = cell.pointGrouping;
-    if (marks.commaGrouping == DigitGrouping::kNone) marks.commaGrouping = cell.commaGrouping;
-  }
-  return marks;
+void AddCell(ColumnMarks& marks, const NumberReadings& cell, std::size_t index) {
+  if (!cell.Any()) return;
+  marks.point = marks.point && cell.point.has_value();
+  marks.comma = marks.comma && cell.comma.has_value();
+  if (cell.Two() && !marks.twoReadings) marks.twoReadings = index;
+  if (marks.pointGrouping == DigitGrouping::kNone) marks.pointGrouping = cell.pointGrouping;
+  if (marks.commaGrouping == DigitGrouping::kNone) marks.commaGrouping = cell.commaGrouping;
 }
 
 }  // namespace quelvar

@@ -42,6 +42,7 @@ struct ColumnMarks {
     return mark == DecimalMark::kPoint ? pointGrouping : commaGrouping;
   }
 };
-ColumnMarks MarksOfColumn(const std::vector<NumberReadings>& cells);
+// Adds the readings of the column's cell of the index-th row of nodes.
+void AddCell(ColumnMarks& marks, const NumberReadings& cell, std::size_t index);
 
 }  // namespace quelvar

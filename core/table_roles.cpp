@@ -82,9 +82,15 @@ ColumnsOrProblem ColumnsByName(const TableShape& shape) {
   const std::vector<std::string>& fields = shape.headerFields;
   const auto column = [&](std::size_t i) { return ColumnText(i, fields[i]); };
   Candidates found = CandidatesOf(fields);
-  if (found.distance.size() > 1)
-    return Refused(TableProblemKind::kTwoColumns, header,
-                   TableTwoColumns(kDistance, column(found.distance[0]), column(found.distance[1])));
+  if (shape.agreedDistance) found.distance = {*shape.agreedDistance};
+  if (found.distance.size() > 1) {
+    ColumnsOrProblem two =
+        Refused(TableProblemKind::kTwoColumns, header,
+                TableTwoColumns(kDistance, column(found.distance[0]), column(found.distance[1])));
+    two.problem->value = TableValue::kX;
+    two.candidates = {found.distance[0], found.distance[1]};
+    return two;
+  }
   if (found.distance.empty() && !found.x.empty() && !found.y.empty())
     return Refused(TableProblemKind::kMapCoordinates, header, kTableMapCoordinates);
   if (found.distance.empty() && found.x.size() == 1) found.distance = found.x;
@@ -93,9 +99,13 @@ ColumnsOrProblem ColumnsByName(const TableShape& shape) {
     std::vector<std::size_t> beds;
     for (const std::size_t i : found.elevation)
       if (Names(ComparedName(fields[i]), kBedWords, kBedParts)) beds.push_back(i);
-    if (beds.size() != 1)
-      return Refused(TableProblemKind::kTwoColumns, header,
-                     TableTwoColumns(kElevation, column(found.elevation[0]), column(found.elevation[1])));
+    if (beds.size() != 1) {
+      ColumnsOrProblem two =
+          Refused(TableProblemKind::kTwoColumns, header,
+                  TableTwoColumns(kElevation, column(found.elevation[0]), column(found.elevation[1])));
+      two.problem->value = TableValue::kH;
+      return two;
+    }
     const std::size_t other = found.elevation[0] == beds[0] ? found.elevation[1] : found.elevation[0];
     notices.push_back({TableNoticeKind::kBedChosen, header.line, Excerpt(header.text),
                        BedChosen(column(beds[0]), column(other))});

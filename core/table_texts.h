@@ -25,23 +25,26 @@ inline std::string TableTwoColumns(const char* what, const std::string& first, c
          ": choose with --columns DISTANCE,ELEVATION";
 }
 
-// "1.000" under each decimal mark.
-inline std::string TableTwoReadings(const std::string& point, const std::string& comma) {
-  return "The number reads two ways: as " + point +
-         " with \".\" the decimal mark and \",\" grouping digits, and as " + comma +
-         " with \",\" the decimal mark and \".\" grouping digits: choose with --decimal point or --decimal "
-         "comma";
+// A number with one mark, "1.000" or "1,181", read with the mark as the decimal mark and as grouping.
+inline std::string TableTwoReadings(char mark, const std::string& asDecimal, const std::string& asGrouping) {
+  const std::string quoted = std::string("\"") + mark + "\"";
+  return "The number reads as " + asDecimal + " with " + quoted + " the decimal mark, or as " + asGrouping +
+         " with " + quoted + " grouping digits: choose with --decimal point or --decimal comma";
 }
 
 // The grid's decimals: distances with 2, elevations with 3.
 inline constexpr int kDistancePlaces = 2;
 inline constexpr int kElevationPlaces = 3;
 
-inline std::string NearDecimalsTaken(const char* what, std::size_t count, const std::string& field,
-                                     const std::string& decimal) {
+// The first of them is the notice's text.
+inline std::string NearDecimalsTaken(const char* what, std::size_t count, const std::string& decimal) {
   return std::string("numbers: ") + std::to_string(count) + " " + what + (count == 1 ? " was" : "s were") +
-         " binary float noise next to a decimal, taken as that decimal (\"" + field + "\" as " + decimal +
-         ")";
+         " binary float noise next to a decimal and taken as that decimal, the first as " + decimal;
+}
+
+inline std::string SameDistancesTaken(const std::string& first, const std::string& second) {
+  return "distance: " + first + " and " + second + " hold the same distances in every row; " + second +
+         " taken";
 }
 
 inline std::string BedChosen(const std::string& bed, const std::string& other) {

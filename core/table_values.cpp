@@ -17,16 +17,15 @@ FieldText NodeTextOf(const std::string& field, const ColumnRule& rule) {
 }
 
 RowMarks MarksOfRows(const std::vector<TableRow>& rows, std::size_t first, std::size_t end) {
-  std::size_t width = 0;
-  for (std::size_t r = first; r < end; ++r) width = std::max(width, rows[r].fields.size());
   RowMarks marks;
+  for (std::size_t r = first; r < end; ++r) {  // each row's own fields: a wide row costs only itself
+    const std::vector<std::string>& fields = rows[r].fields;
+    if (marks.columns.size() < fields.size()) marks.columns.resize(fields.size());
+    for (std::size_t c = 0; c < fields.size(); ++c)
+      AddCell(marks.columns[c], ReadingsOf(fields[c]), r - first);
+  }
   bool point = false, comma = false;
-  std::vector<NumberReadings> cells(end - first);
-  for (std::size_t c = 0; c < width; ++c) {
-    for (std::size_t r = first; r < end; ++r)
-      cells[r - first] = c < rows[r].fields.size() ? ReadingsOf(rows[r].fields[c]) : NumberReadings{};
-    marks.columns.push_back(MarksOfColumn(cells));
-    const ColumnMarks& column = marks.columns.back();
+  for (const ColumnMarks& column : marks.columns) {
     point = point || (column.point && !column.comma);
     comma = comma || (column.comma && !column.point);
   }
@@ -45,10 +44,14 @@ MarkOrProblem MarkOfColumn(const RowMarks& marks, std::size_t column, const std:
   if (!own.point || !own.twoReadings) return style(marks.told.value_or(DecimalMark::kPoint));
   if (marks.told) return style(*marks.told);
   const TableRow& row = rows[first + *own.twoReadings];
-  const NumberReadings readings = ReadingsOf(row.fields[column]);
+  const std::string& field = row.fields[column];
+  const NumberReadings readings = ReadingsOf(field);
+  const bool point = field.find('.') != std::string::npos;
+  const std::string message = point ? TableTwoReadings('.', *readings.point, *readings.comma)
+                                    : TableTwoReadings(',', *readings.comma, *readings.point);
   return {{},
-          TableProblem{TableProblemKind::kTwoReadings, TableValue::kRow, row.record.line,
-                       Excerpt(row.fields[column]), TableTwoReadings(*readings.point, *readings.comma)}};
+          TableProblem{TableProblemKind::kTwoReadings, TableValue::kRow, row.record.line, Excerpt(field),
+                       message}};
 }
 
 }  // namespace quelvar

@@ -262,6 +262,19 @@ TEST(TableCapacity, RefusesNode1002ByItsLine) {
   EXPECT_EQ(read.problems[0].message, kTooManyNodes);
 }
 
+// A wide row among many short ones costs its own fields, not its width times the rows: this read
+// would take hours if every column were looked up in every row, or a long title cut char by char.
+TEST(TableCapacity, WideRowsAndLongTitlesReadInLinearTime) {
+  std::string table = std::string(100000, '(') + "\ndistance,elevation\n0,100";
+  for (int i = 0; i < 50000; ++i) table += ",1";
+  table += "\n";
+  for (int i = 0; i < 50000; ++i) table += "1,2\n";
+  const TableRead read = ReadTable(table);
+  ASSERT_EQ(read.problems.size(), 1u);
+  EXPECT_EQ(read.problems[0].kind, TableProblemKind::kBeyondCapacity);
+  EXPECT_EQ(read.problems[0].line, 1004);  // node 1002, under the title, the header and the wide row
+}
+
 // A wrong file is not listed line by line.
 TEST(TableProblems, StopAfterTheFirstTwenty) {
   std::string table;
