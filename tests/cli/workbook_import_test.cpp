@@ -99,6 +99,16 @@ TEST_F(WorkbookImport, AllSheetsWritesEachProfileSheetBesideTheBook) {
       std::string::npos);
 }
 
+// Every sheet taken or none: a layer that does not read stops the run before anything is written.
+TEST_F(WorkbookImport, AllSheetsWritesNothingWhenASheetDoesNotRead) {
+  const Outcome run = Calc({"--import", "--all-sheets", "profile.gpkg"});
+  EXPECT_EQ(run.status, kSomeFailed);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err.rfind("profile.gpkg:1: layer 测站: ", 0), 0u) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(folder_.Path("profile-纵断面.txt")));
+  EXPECT_FALSE(std::filesystem::exists(folder_.Path("profile-测站.txt")));
+}
+
 struct RefusedCase {
   std::string name;
   std::vector<std::string> args;
@@ -131,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"no_such_layer",
                     {"--layer", "river", "profile.gpkg"},
                     kSomeFailed,
-                    "profile.gpkg: no layer named 'river' (its layers: 纵断面)\n"},
+                    "profile.gpkg: no layer named 'river' (its layers: 纵断面, 测站)\n"},
         RefusedCase{"the_sheet_of_notes",
                     {"--sheet", "说明", "profiles.xlsx"},
                     kSomeFailed,
