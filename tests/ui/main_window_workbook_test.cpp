@@ -89,6 +89,30 @@ class MainWindowWorkbookTest : public QObject {
     QVERIFY(Mapped("libquelvar-geo.so"));
   }
 
+  // A shapefile's cut field name (bed_elevat) names no elevation: the chooser is asked with the
+  // attribute table's rows, its field names the first, and its answer imports.
+  void aGisTableWhoseColumnsAreUndecidedIsAskedAbout() {
+    MainWindowFixture f;
+    CopyFixture(f, "profile.dbf");
+    ColumnQuestion asked;
+    f.form->ColumnChooser1 = [&asked](QWidget*, const ColumnQuestion& question) {
+      asked = question;
+      return std::optional<ColumnAnswer>(ColumnAnswer{0, 1, DistanceUnit::kMetres, 2});
+    };
+    int saves = 0;
+    AnswerSave(f, "profile.txt", saves);
+    f.form->OpenDialog1 = [&f](QWidget*, const QString&) { return f.Path("profile.dbf"); };
+    QTest::mouseClick(f.form->Button3, Qt::LeftButton);
+    QCOMPARE(f.TakeErrors(), QStringList());
+    QCOMPARE(asked.rows.front().cells, (std::vector<std::string>{"distance_m", "bed_elevat", "note"}));
+    QCOMPARE(asked.rows.size(), std::size_t{5});
+    QCOMPARE(f.ReadFile("profile.txt"),
+             QByteArray("0  100\r\n125.5  100.36\r\n1181  106.88\r\n2404.04  112.04\r\n"));
+    QCOMPARE(f.form->ComboBox1->currentIndex(), 1);
+    QVERIFY2(f.form->Warnings().contains(QStringLiteral("导入：图层“profile”")),
+             qPrintable(f.form->Warnings().join('\n')));
+  }
+
   // A file named as a workbook that is none is refused, in the window's words, and nothing written.
   void aFileThatIsNoWorkbookIsRefused() {
     MainWindowFixture f;
