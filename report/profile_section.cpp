@@ -38,12 +38,25 @@ std::string Shown(Extended value) {
 // A printed value read back as a reviewer reads it.
 Extended Read(const std::string& text) { return TextToReal(text).value; }
 
+int DecimalsOf(const std::string& text) {
+  const std::size_t point = text.find('.');
+  return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
+// The square of a printed length, every digit of it: a reviewer squares the printed L, and the
+// slope divided by a rounded square would differ from the one divided by the exact square.
+std::string ExactSquare(const std::string& length) {
+  const Extended value = Read(length);
+  std::string text = Fixed(value * value, std::min(2 * DecimalsOf(length), kMostDecimals));
+  while (DecimalsOf(text) > kWorkingDecimals && text.back() == '0') text.pop_back();
+  return text;
+}
+
 // The printed value, marked unless a reviewer's recomputation from the printed values it follows from
 // gives it to its last digit; `marked` tells that one was.
 template <class Recompute>
 std::string Verified(const std::string& printed, Recompute recompute, bool& marked) {
-  const std::size_t point = printed.find('.');
-  const int decimals = point == std::string::npos ? 0 : static_cast<int>(printed.size() - point - 1);
+  const int decimals = DecimalsOf(printed);
   try {
     if (Fixed(recompute(), decimals) == printed) return printed;
   } catch (const Failure&) {  // nothing to divide by in the printed values: they cannot give it
@@ -76,8 +89,7 @@ class Working {
     rows.push_back({Utf8(texts::kNumerator), Checked(difference, [&] { return Read(sum) - Read(twice); }),
                     Utf8(texts::kMetreKm)});
     // In metres the program squares the metres; the kilometres' square is what the reviewer divides by.
-    const Extended squareKm = m ? w.lengthKm * w.lengthKm : w.lengthSquared;
-    const std::string square = Shown(squareKm);
+    const std::string square = ExactSquare(length);
     rows.push_back({Utf8(texts::kLengthSquared), Checked(square, [&] { return Read(length) * Read(length); }),
                     Utf8(texts::kSquareKm)});
     const std::string slope = Fixed(w.slope.ToExtended(), kWorkingDecimals);
