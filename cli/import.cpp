@@ -32,7 +32,7 @@ void CheckTarget(const std::string& table, const std::string& nodeFile, bool for
 // What the import chose and skipped, one line each after its result line.
 void WriteNotices(const std::string& table, const std::vector<TableNotice>& notices, std::ostream& out) {
   for (const TableNotice& notice : notices) {
-    out << PrintableText(table);
+    out << PrintableText(table);  // names escaped, as in the result line
     if (notice.line > 0) out << ':' << notice.line;
     out << texts::kNote << notice.message;
     if (!notice.text.empty()) out << ": \"" << PrintableText(notice.text) << '"';
