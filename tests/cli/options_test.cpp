@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"dem_and_import", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--import"},
                     "--from-dem gives results or a --summary, not --nodes, --sheet, --report or --import"},
         RefusedCase{"import_options_with_a_dem", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--round"},
-                    "--columns, --separator and --round go with --import"},
+                    "--columns, --separator, --decimal, --to-unit and --round go with --import"},
         RefusedCase{"force_with_a_dem", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--force"},
                     "--force goes with --import or --report"},
         RefusedCase{"force_without_import_or_report", V{"--summary", "--force", "a.txt"},
@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"out_without_a_value", V{"--import", "a.csv", "--out"}, "--out needs a value"},
         RefusedCase{"empty_out", V{"--import", "a.csv", "--out="}, "--out needs a value"},
         RefusedCase{"import_options_without_import", V{"--round", "a.txt"},
-                    "--columns, --separator and --round go with --import"},
+                    "--columns, --separator, --decimal, --to-unit and --round go with --import"},
         RefusedCase{"unknown_separator", V{"--import", "a.csv", "--separator", "|"},
                     "unknown separator '|' (comma, semicolon, tab or blanks)"},
         RefusedCase{
