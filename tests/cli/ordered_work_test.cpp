@@ -66,7 +66,8 @@ TEST(RunInOrder, KeepsFewOutcomesWaitingBehindASlowItem) {
     RunInOrder(
         kCount, jobs,
         [&](std::size_t i) {
-          const std::size_t ahead = ++started - emitted;
+          const std::size_t emittedBefore = emitted;  // never more than were started, then or since
+          const std::size_t ahead = ++started - emittedBefore;
           std::size_t most = mostAhead;
           while (ahead > most && !mostAhead.compare_exchange_weak(most, ahead)) {
           }
