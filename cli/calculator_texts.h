@@ -15,7 +15,9 @@ inline constexpr const char* kUsage =
     "       quelvar-calc --nodes [--jobs N] FILE...\n"
     "       quelvar-calc [--unit km|m] --sheet FILE\n"
     "       quelvar-calc [--unit km|m] --summary [--jobs N] FILE|FOLDER...\n"
-    "       quelvar-calc [--unit km|m] --report OUT.pdf [--title TEXT] [--exaggeration N] FILE|FOLDER...\n"
+    "       quelvar-calc [--unit km|m] --report OUT.pdf|OUT.odt [--title TEXT] [--exaggeration N]\n"
+    "                    [--project TEXT] [--stage TEXT] [--number TEXT] [--river TEXT] [--section TEXT]\n"
+    "                    [--datum TEXT] [--source TEXT] FILE|FOLDER...\n"
     "       quelvar-calc --import [--out NODEFILE] [--columns A,B] [--separator C] [--force] [--round]\n"
     "                    TABLE...\n"
     "       quelvar-calc --from-dem DEM --line LINES [--layer NAME] [--where EXPR | --feature FID]\n"
@@ -62,14 +64,18 @@ inline constexpr const char* kUsage =
     "first 20), and nothing is written then.\n"
     "\n"
     "--report OUT.pdf writes a calculation report (A4 PDF, Chinese, fonts embedded) for a reviewer:\n"
-    "a title block (the title, the file, its folder and modification time, the report's date, the\n"
-    "unit, the program), a signature block, the method and its formula, the working (L, the sum,\n"
-    "2*H0*L, the numerator, L*L, J) with the two result texts as above and the end-to-end and 10-85\n"
-    "slopes as comparisons, the warnings, the profile picture at a stated vertical exaggeration, and\n"
-    "every node with its segment length and area term, on numbered pages. With several files (a\n"
-    "FOLDER as for --summary) one report holds a summary table, then a section per profile. A file\n"
-    "that fails is reported as usual and listed in the summary; no report is written when none\n"
-    "computes. Needs no display. OUT is replaced only once the new report is complete.\n"
+    "a title block (the title, which a newline in TEXT breaks; the project's fields, each a blank line\n"
+    "to fill in by hand where its option is not given; the file, its folder and modification time,\n"
+    "the report's date, the unit, the program), a signature block, the method's basis and formula,\n"
+    "the working (L in km, the sum, 2*H0*L, the numerator, L*L, J) with the two result texts as\n"
+    "above, the conclusion, the end-to-end and 10-85 slopes as comparisons, the warnings, the\n"
+    "profile picture (figure 1) at a stated vertical exaggeration, and every node with its segment\n"
+    "length and area term (table 1), on numbered pages. With several files (a FOLDER as for\n"
+    "--summary, its PDF and .odt files and OUT left out) one report holds a contents list and a\n"
+    "summary table, then a section per profile. A file that fails is reported as usual and listed in\n"
+    "the summary; no report is written when none computes. OUT named .odt is the same report as an\n"
+    "OpenDocument text for a word processor. Needs no display. OUT is replaced only once the new\n"
+    "report is complete.\n"
     "--from-dem DEM --line LINES makes a node file along each line of the layer from the DEM (any\n"
     "raster GDAL reads; band 1, its nodata honoured) and computes it as a given node file: one result\n"
     "line, or with --summary one record, per line, named after the file written. LINES is any vector\n"
@@ -102,11 +108,15 @@ inline constexpr const char* kUsage =
     "  --summary     print one CSV record per file\n"
     "  --jobs N      process up to N files at once (default: the cores it may use; 1: one after the\n"
     "                other); the output is the same, in the order of the arguments\n"
-    "  --report OUT  write the calculation report of the files to OUT (PDF)\n"
+    "  --report OUT  write the calculation report of the files to OUT (PDF, or .odt)\n"
     "  --title TEXT  the report's title (default: "
     "\xE6\xB2\xB3\xE9\x81\x93\xE7\xBA\xB5\xE6\x96\xAD\xE9\x9D\xA2"
     "\xE5\xB9\xB3\xE5\x9D\x87\xE6\xAF\x94\xE9\x99\x8D\xE8\xAE\xA1\xE7\xAE\x97\xE4\xB9\xA6)\n"
-    "  --exaggeration N  the picture's vertical exaggeration (default: a round one that fits)\n"
+    "  --exaggeration N  the picture's vertical exaggeration, 0.01 to 100000 (default: a round one\n"
+    "                that fits)\n"
+    "  --project TEXT, --stage TEXT, --number TEXT, --river TEXT, --section TEXT, --datum TEXT,\n"
+    "  --source TEXT  the report's project name, design stage, report number, river or basin, the\n"
+    "                section computed, the elevation datum, and the map or survey with its scale\n"
     "  --import      write each table as a node file, with:\n"
     "    --out NODEFILE   the node file of the one table (default: beside it, STEM.txt)\n"
     "    --columns A,B    the distance and the elevation column: positions from 1 or header names\n"
@@ -136,10 +146,14 @@ inline std::string BadJobs(const std::string& jobs) {
 inline std::string UnknownUnit(const std::string& unit) { return "unknown unit '" + unit + "' (km or m)"; }
 inline std::string UnknownOption(const std::string& option) { return "unknown option '" + option + "'"; }
 inline std::string NeedsValue(const std::string& option) { return option + " needs a value"; }
+inline constexpr double kLeastExaggeration = 0.01;
+inline constexpr double kGreatestExaggeration = 100000;
 inline std::string BadExaggeration(const std::string& text) {
-  return "--exaggeration needs a positive number, not '" + text + "'";
+  return "--exaggeration needs a number from 0.01 to 100000, not '" + text + "'";
 }
-inline constexpr const char* kNeedsReport = "--title and --exaggeration go with --report";
+inline constexpr const char* kNeedsReport =
+    "--title, --exaggeration, --project, --stage, --number, --river, --section, --datum and --source go "
+    "with --report";
 
 // --report's failures, printed as "OUT.pdf: MESSAGE".
 inline constexpr const char* kNoProfileReported = "no profile computed, so no report was written";
