@@ -17,7 +17,7 @@ inline constexpr const char* kUsage =
     "       quelvar-calc [--unit km|m] --summary [--jobs N] FILE|FOLDER...\n"
     "       quelvar-calc [--unit km|m] --report OUT.pdf|OUT.odt [--title TEXT] [--exaggeration N]\n"
     "                    [--project TEXT] [--stage TEXT] [--number TEXT] [--river TEXT] [--section TEXT]\n"
-    "                    [--datum TEXT] [--source TEXT] FILE|FOLDER...\n"
+    "                    [--datum TEXT] [--source TEXT] [--force] FILE|FOLDER...\n"
     "       quelvar-calc --import [--out NODEFILE] [--columns A,B] [--separator C] [--decimal point|comma]\n"
     "                    [--to-unit m|km] [--force] [--round] [--sheet NAME | --layer NAME | --all-sheets]\n"
     "                    TABLE...\n"
@@ -84,7 +84,9 @@ inline constexpr const char* kUsage =
     "summary table, then a section per profile. A file that fails is reported as usual and listed in\n"
     "the summary; no report is written when none computes. OUT named .odt is the same report as an\n"
     "OpenDocument text for a word processor. Needs no display. OUT is replaced only once the new\n"
-    "report is complete.\n"
+    "report is complete, and only when it is a report already (a PDF, or an OpenDocument text, told\n"
+    "by its first bytes) unless --force is given; never a FIFO, a device or a file that may not be\n"
+    "written.\n"
     "--from-dem DEM --line LINES makes a node file along each line of the layer from the DEM (any\n"
     "raster GDAL reads; band 1, its nodata honoured) and computes it as a given node file: one result\n"
     "line, or with --summary one record, per line, named after the file written. LINES is any vector\n"
@@ -126,6 +128,7 @@ inline constexpr const char* kUsage =
     "  --project TEXT, --stage TEXT, --number TEXT, --river TEXT, --section TEXT, --datum TEXT,\n"
     "  --source TEXT  the report's project name, design stage, report number, river or basin, the\n"
     "                section computed, the elevation datum, and the map or survey with its scale\n"
+    "  --force       with --report: replace an existing OUT that is no report\n"
     "  --import      write each table as a node file, with:\n"
     "    --out NODEFILE   the node file of the one table (default: beside it, STEM.txt)\n"
     "    --columns A,B    the distance and the elevation column: positions from 1 or header names\n"
@@ -171,6 +174,9 @@ inline constexpr const char* kNeedsReport =
 
 // --report's failures, printed as "OUT.pdf: MESSAGE".
 inline constexpr const char* kNoProfileReported = "no profile computed, so no report was written";
+inline constexpr const char* kNotAReport =
+    "exists and is no report (neither a PDF nor an OpenDocument text), so nothing was written: --force "
+    "replaces it";
 inline std::string WouldOverwriteProfile(const std::string& file) {
   return "the report would overwrite the profile " + file + ", so nothing was written";
 }
@@ -192,7 +198,8 @@ inline std::string FromDemTakesNoFiles(const std::string& file) {
 }
 inline constexpr const char* kNoTable = "no table given";
 inline constexpr const char* kImportOptions =
-    "--columns, --separator, --decimal, --to-unit, --force and --round go with --import";
+    "--columns, --separator, --decimal, --to-unit and --round go with --import";
+inline constexpr const char* kForceNeedsMode = "--force goes with --import or --report";
 inline std::string UnknownDecimal(const std::string& mark) {
   return "unknown decimal mark '" + mark + "' (point or comma)";
 }

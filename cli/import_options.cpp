@@ -44,8 +44,6 @@ bool ParseImportOption(Options& options, const std::vector<std::string>& args, s
     const std::string unit = value("--to-unit");
     if (unit != "m" && unit != "km") throw ArgumentProblem(texts::UnknownToUnit(unit));
     options.table.toUnit = unit == "m" ? DistanceUnit::kMetres : DistanceUnit::kKilometres;
-  } else if (arg == "--force") {
-    options.force = true;
   } else if (arg == "--round") {
     options.round = true;
   } else {

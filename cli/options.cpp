@@ -83,6 +83,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
     } else if (arg == "--out" || arg.starts_with("--out=")) {
       out = OptionValue(args, i, "--out", texts::NeedsValue("--out"));
       if (out->empty()) throw ArgumentProblem(texts::NeedsValue("--out"));
+    } else if (arg == "--force") {
+      options.force = true;
     } else if (ParseImportOption(options, args, i)) {
       importGiven = true;
     } else if (!ParseDemOption(options, args, i) && !ParseReportOption(options, args, i)) {
@@ -94,6 +96,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
   if (out && !options.fromDem && options.mode != Mode::kImport) throw ArgumentProblem(texts::kOutNeedsMode);
   if (out && !options.fromDem) options.out = *out;
   CheckImportOptions(options, importGiven);
+  if (options.force && options.mode != Mode::kImport && options.mode != Mode::kReport)
+    throw ArgumentProblem(texts::kForceNeedsMode);
   CheckReportOptions(options);
   if (options.fromDem) {
     CheckDemOptions(options, unitGiven);

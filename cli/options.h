@@ -47,11 +47,11 @@ struct Options {
   ReportFields reportFields;   // --project, --stage, --number, --river, --section, --datum, --source
   double exaggeration = 0;     // --exaggeration: the picture's, 0 to choose one that fits
   bool reportOptions = false;  // any of the report's options given
+  bool force = false;          // --force: --import replaces an existing node file, --report a file no report
 
   // --import only.
   TableOptions table;      // --separator and --columns; detected from the table when not given
   std::string out;         // --out: the node file of the one table; empty: beside the table, STEM.txt
-  bool force = false;      // --force: an existing node file is replaced
   bool round = false;      // --round: numbers with more decimals than the grid shows are written rounded
   std::string sheet;       // --sheet NAME or --layer NAME: a workbook's sheet, a GIS table's layer
   bool allSheets = false;  // --all-sheets: each sheet holding numbers as its own node file
@@ -83,8 +83,8 @@ bool ParseDemOption(Options& options, const std::vector<std::string>& args, std:
 // Whether the --from-dem options make sense together and with the rest; metres are its default unit.
 void CheckDemOptions(Options& options, bool unitGiven);
 
-// The options that go with --import (import_options.cpp), but --out: reads the one at args[i] and
-// returns true, or returns false for any other argument.
+// The options that go with --import (import_options.cpp), but --out and --force: reads the one at
+// args[i] and returns true, or returns false for any other argument.
 bool ParseImportOption(Options& options, const std::vector<std::string>& args, std::size_t& i);
 
 // With --import, --sheet NAME and --layer NAME choose a workbook's sheet (--sheet alone is then no

@@ -1,8 +1,14 @@
 #include "cli/report_mode.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <filesystem>
+#include <string_view>
 
 #include "cli/calculator_texts.h"
 #include "cli/module_loader.h"
@@ -21,6 +27,39 @@ void WriteThroughModule(const ReportDocument& document, const std::string& path)
       LoadModule(kReportModule, odt ? kReportOdtEntryPoint : kReportEntryPoint));
   std::array<char, kMessageSize> message{};
   if (write(&document, path.c_str(), message.data(), message.size()) != 0) throw Failure(message.data());
+}
+
+// Whether the first bytes are those of a report: a PDF, or an OpenDocument text, whose first entry
+// (a ZIP's local header of 30 bytes, then its name and extra field) is the stored name "mimetype"
+// holding the document's type.
+bool IsReport(std::string_view start) {
+  constexpr std::string_view kPdf = "%PDF-", kZip = "PK\x03\x04", kMimetype = "mimetype";
+  constexpr std::string_view kOdt = "application/vnd.oasis.opendocument.text";
+  if (start.starts_with(kPdf)) return true;
+  if (!start.starts_with(kZip) || start.size() < 30) return false;
+  const auto word = [&](std::size_t at) {
+    return static_cast<std::size_t>(static_cast<unsigned char>(start[at]) |
+                                    static_cast<unsigned char>(start[at + 1]) << 8);
+  };
+  const std::size_t name = word(26), extra = word(28);
+  if (30 + name + extra > start.size()) return false;
+  return start.substr(30, name) == kMimetype && start.substr(30 + name + extra).starts_with(kOdt);
+}
+
+// Whether `path` is a regular file that is no report. Anything else is the writer's to decide: it
+// creates a missing file and refuses what is no regular file. Opened without blocking, so that a
+// FIFO put there meanwhile is not waited on.
+bool IsOtherThanReport(const std::string& path) {
+  struct stat status {};
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {  // a file that cannot be read cannot be told a report
+    return errno == EACCES && stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+  }
+  std::array<char, 256> start{};
+  const bool regular = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  const ssize_t got = regular ? pread(fd, start.data(), start.size(), 0) : -1;
+  close(fd);
+  return regular && (got < 0 || !IsReport(std::string_view(start.data(), static_cast<std::size_t>(got))));
 }
 
 }  // namespace
@@ -43,6 +82,7 @@ void WriteReport(const Options& options, const std::vector<ReportProfile>& parts
     if (std::filesystem::equivalent(part.path, options.reportFile, different))
       throw Failure(calculator_texts::WouldOverwriteProfile(part.path));
   }
+  if (!options.force && IsOtherThanReport(options.reportFile)) throw Failure(calculator_texts::kNotAReport);
   ReportDocument document;
   document.title = options.reportTitle;
   document.fields = options.reportFields;

@@ -19,7 +19,8 @@ ReportProfile ReportPart(const std::string& file, const Options& options);
 bool NotAReportPart(const std::string& file, const Options& options);
 
 // Writes the report of the parts (failed files among them) to options.reportFile. Throws when no
-// part computed, when the report would replace one of its profiles, or when writing fails.
+// part computed, when the report would replace one of its profiles or, without --force, a file that
+// is no report (neither a PDF nor an OpenDocument text), or when writing fails.
 void WriteReport(const Options& options, const std::vector<ReportProfile>& parts);
 
 }  // namespace quelvar

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cerrno>
+#include <ctime>
 
 namespace quelvar {
 namespace {
@@ -19,9 +20,13 @@ bool Recent(const timespec& time, const timespec& read) {
 }
 
 // The hash of the file's bytes now; false when it cannot be read.
-bool HashOf(const std::string& name, std::uint64_t& hash) {
+bool HashOf(const std::string& name, std::uint64_t& hash, struct stat* status = nullptr) {
   const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
+  if (status && (fstat(fd, status) != 0 || !S_ISREG(status->st_mode))) {
+    close(fd);
+    return false;
+  }
   hash = kEmptyHash;
   std::array<char, 65536> buffer;
   ssize_t got;
@@ -53,6 +58,20 @@ bool ChangedSince(const std::string& name, const FileStamp& stamp) {
   if (trusted) return false;
   std::uint64_t hash = 0;
   return !HashOf(name, hash) || hash != stamp.hash;
+}
+
+FileStamp StampOf(const std::string& name) {
+  FileStamp stamp;
+  clock_gettime(CLOCK_REALTIME, &stamp.read);
+  struct stat status {};
+  if (!HashOf(name, stamp.hash, &status)) return FileStamp{};
+  stamp.present = true;
+  stamp.device = status.st_dev;
+  stamp.inode = status.st_ino;
+  stamp.size = status.st_size;
+  stamp.modified = status.st_mtim;
+  stamp.changed = status.st_ctim;
+  return stamp;
 }
 
 }  // namespace quelvar

@@ -31,4 +31,8 @@ std::uint64_t HashBytes(std::uint64_t hash, std::string_view bytes);
 // granularity of the load, or it is another file or its status changed since.
 bool ChangedSince(const std::string& name, const FileStamp& stamp);
 
+// The stamp of the file `name` as it is now, as a load would leave it (not present when it is no
+// regular file or cannot be read), to tell whether it changes again while a question is open.
+FileStamp StampOf(const std::string& name);
+
 }  // namespace quelvar

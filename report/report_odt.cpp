@@ -5,7 +5,7 @@
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 
-#include "core/file_replacement.h"
+#include "report/report_file.h"
 #include "report/report_fonts.h"
 #include "report/report_layout.h"
 #include "report/text_bands.h"
@@ -35,7 +35,7 @@ QByteArray ReportOdt(const ReportDocument& document) {
 bool WriteReportOdt(const ReportDocument& document, const QString& path) {
   const QByteArray bytes = ReportOdt(document);
   if (bytes.isEmpty()) return false;
-  ReplaceFileContent(QFile::encodeName(path).toStdString(), bytes.toStdString());
+  WriteReportFile(QFile::encodeName(path).toStdString(), bytes);
   return true;
 }
 

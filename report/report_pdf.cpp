@@ -1,9 +1,11 @@
 #include "report/report_pdf.h"
 
-#include <QPageLayout>
+#include <QBuffer>
+#include <QFile>
 #include <QPdfWriter>
-#include <QSaveFile>
 
+#include "core/failure.h"
+#include "report/report_file.h"
 #include "report/report_layout.h"
 #include "report/report_pages.h"
 #include "report/report_texts.h"
@@ -11,25 +13,35 @@
 namespace quelvar {
 namespace {
 
-// A4 with the margins of a bound report: wider on the binding side.
-const QMarginsF kMarginsMm(25, 15, 18, 15);
 constexpr int kResolution = 1200;
 
 }  // namespace
 
-bool WriteReportPdf(const ReportDocument& document, QIODevice& device) {
+QPageLayout ReportPageLayout() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(25, 15, 18, 15),
+                     QPageLayout::Millimeter);
+}
+
+bool WriteReportPdf(const ReportDocument& document, QIODevice& device, const QPageLayout& layout) {
   QPdfWriter pdf(&device);
   pdf.setResolution(kResolution);
-  pdf.setPageLayout(
-      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kMarginsMm, QPageLayout::Millimeter));
+  pdf.setPageLayout(layout);
   pdf.setTitle(QString::fromStdString(ReportTitle(document)));
   pdf.setCreator(QString::fromUtf8(report_texts::kProgramName) + " " + QStringLiteral(QUELVAR_VERSION));
   return PaintReport(document, pdf) > 0;
 }
 
-bool WriteReportPdf(const ReportDocument& document, const QString& path) {
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && WriteReportPdf(document, file) && file.commit();
+QByteArray ReportPdf(const ReportDocument& document, const QPageLayout& layout) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!WriteReportPdf(document, buffer, layout)) throw Failure(report_texts::kNotPainted);
+  buffer.close();
+  return bytes;
+}
+
+void WriteReportPdf(const ReportDocument& document, const QString& path) {
+  WriteReportFile(QFile::encodeName(path).toStdString(), ReportPdf(document));
 }
 
 }  // namespace quelvar

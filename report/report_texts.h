@@ -278,6 +278,6 @@ inline std::string FailureText(const std::string& message, const std::vector<Lin
 // The failures.
 inline constexpr const char* kFontMissing =
     "The report's font WenQuanYi Micro Hei is not installed (Debian package fonts-wqy-microhei)";
-inline constexpr const char* kCannotWrite = "Cannot write ";
+inline constexpr const char* kNotPainted = "The report's pages could not be painted";
 
 }  // namespace quelvar::report_texts

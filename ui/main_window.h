@@ -132,6 +132,7 @@ class TForm1 : public QWidget {
   // written, the user going back to the grid (cancel), where the focus then is.
   enum class SaveResult { kSaved, kDeclined, kCancelled };
   SaveResult SaveGrid();
+  std::optional<SaveResult> ConfirmReplacement(FileStamp& agreed);
   std::int32_t Ask(const QString& question);
   std::int32_t AskAboutRounding();
   SaveResult BackToTheGrid();

@@ -82,7 +82,26 @@ void TForm1::jdxhExit() {
 TForm1::SaveResult TForm1::SaveGrid() {
   if (loadFailed_) throw Failure(ToGb2312(QString::fromUtf8(texts::kPartialGridNotSaved)));
   const std::string content = NodeFileText(*jdxh, NodeCount + 1);
-  if (ChangedSince(FileName(), loaded_)) {
+  FileStamp agreed = loaded_;  // the file as the user last agreed to have it replaced
+  if (const auto unsaved = ConfirmReplacement(agreed)) return *unsaved;
+  if (rounded_) {
+    const std::int32_t answer = AskAboutRounding();
+    if (answer == 2) return SaveResult::kDeclined;
+    if (answer != 1) return BackToTheGrid();
+  }
+  // Right before writing: another program may have saved the file while a question was open.
+  if (const auto unsaved = ConfirmReplacement(agreed)) return *unsaved;
+  ReplaceFileContent(FileName(), content);
+  Modified = false;
+  Edit1Change();
+  return SaveResult::kSaved;
+}
+
+// Asks, for as long as the file changes again while asked, whether to overwrite a file another
+// program changed since `agreed`; nothing when the save goes on, `agreed` then the file as answered.
+std::optional<TForm1::SaveResult> TForm1::ConfirmReplacement(FileStamp& agreed) {
+  while (ChangedSince(FileName(), agreed)) {
+    const FileStamp asked = StampOf(FileName());
     const std::int32_t answer = Ask(QString::fromUtf8(texts::kFileChangedOnDisk));
     if (answer == 2) {  // load the file as it is now: the edits go
       Modified = false;
@@ -90,16 +109,10 @@ TForm1::SaveResult TForm1::SaveGrid() {
       return SaveResult::kDeclined;
     }
     if (answer != 1) return BackToTheGrid();
+    if (!asked.present) break;  // gone, or unreadable: what the user agreed to replace
+    agreed = asked;
   }
-  if (rounded_) {
-    const std::int32_t answer = AskAboutRounding();
-    if (answer == 2) return SaveResult::kDeclined;
-    if (answer != 1) return BackToTheGrid();
-  }
-  ReplaceFileContent(FileName(), content);
-  Modified = false;
-  Edit1Change();
-  return SaveResult::kSaved;
+  return std::nullopt;
 }
 
 namespace {

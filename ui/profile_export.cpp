@@ -1,6 +1,7 @@
 #include "ui/profile_export.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include "core/failure.h"
 #include "ui/error_report.h"
 #include "ui/gb2312.h"
+#include "ui/output_file.h"
 #include "ui/profile_report.h"
 #include "ui/profile_view.h"
 #include "ui/window_texts.h"
@@ -22,27 +24,34 @@ namespace {
 
 constexpr qreal kPngScale = 2;  // sharp enough for a printed report
 
-bool WritePng(const ProfileView& view, const QString& path) {
+// The picture's bytes, rendered in memory; empty when the rendering failed.
+QByteArray PngBytes(const ProfileView& view) {
   QImage image(view.size() * kPngScale, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(kPngScale);
   image.fill(Qt::white);
   QPainter painter(&image);
   view.Render(painter, view.rect(), false);
   painter.end();
-  return image.save(path, "PNG");
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  return image.save(&buffer, "PNG") ? bytes : QByteArray();
 }
 
-bool WriteSvg(const ProfileView& view, const QString& path) {
+QByteArray SvgBytes(const ProfileView& view) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
   QSvgGenerator svg;
-  svg.setFileName(path);
+  svg.setOutputDevice(&buffer);
   svg.setSize(view.size());
   svg.setViewBox(view.rect());
   svg.setTitle(QStringLiteral("Quelvar"));
   svg.setDescription(QString::fromUtf8(texts::kPictureDescription));
   QPainter painter;
-  if (!painter.begin(&svg)) return false;
+  if (!painter.begin(&svg)) return {};
   view.Render(painter, view.rect(), false);
-  return painter.end();
+  return painter.end() ? bytes : QByteArray();
 }
 
 QString Extension(PictureFormat format) {
@@ -81,10 +90,9 @@ QString ChoosePictureFile(QWidget* parent, const QString& title, PictureFormat f
 }
 
 void SaveProfilePicture(const ProfileView& view, PictureFormat format, const QString& path) {
-  const bool written = format == PictureFormat::kPng ? WritePng(view, path) : WriteSvg(view, path);
-  if (!written) {
-    throw Failure(ToGb2312(QString::fromUtf8(texts::kCannotWrite).arg(QDir::toNativeSeparators(path))));
-  }
+  const QByteArray bytes = format == PictureFormat::kPng ? PngBytes(view) : SvgBytes(view);
+  if (bytes.isEmpty()) throw Failure(ToGb2312(QString::fromUtf8(texts::kCannotRender)));
+  WriteFileOrSayWhy(texts::kCannotWrite, path, bytes);
 }
 
 void ShowExportMenu(ProfileView& view, const QPoint& globalPos) {

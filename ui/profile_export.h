@@ -28,8 +28,9 @@ std::unique_ptr<QFileDialog> PictureFileDialog(QWidget* parent, const QString& t
 // ("/data/river.txt" -> "/data/river.png").
 QString SuggestedPicturePath(const QString& profileFile, PictureFormat format);
 
-// Writes the view's picture at its current size: a PNG of twice its pixels, or an SVG drawing.
-// Throws Failure "图片文件 <path> 无法写入" when the file cannot be written.
+// Writes the view's picture at its current size: a PNG of twice its pixels, or an SVG drawing, rendered
+// in memory and then put on disk by the one writer. Throws Failure "图片文件 <path> 无法写入：<why>"
+// when the file cannot be written (an old file then stays as it was).
 void SaveProfilePicture(const ProfileView& view, PictureFormat format, const QString& path);
 
 // The view's context menu, opened at globalPos: an entry per format, enabled while a profile shows.

@@ -1,6 +1,5 @@
 #include "ui/profile_report.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -14,15 +13,13 @@
 #include "report/report_pages.h"
 #include "report/report_pdf.h"
 #include "ui/gb2312.h"
+#include "ui/output_file.h"
 #include "ui/profile_view.h"
 #include "ui/report_fields_dialog.h"
 #include "ui/window_texts.h"
 
 namespace quelvar {
 namespace {
-
-// The margins of the PDF the calculator writes, for a print-out alike.
-const QMarginsF kPrintMarginsMm(25, 15, 18, 15);
 
 bool SameNodes(const std::vector<PlotPoint>& a, const std::vector<PlotPoint>& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
@@ -89,17 +86,23 @@ std::optional<ReportFields> AskViewReportFields(ProfileView& view) {
 void SaveProfileReport(const ProfileView& view, const QString& path, const ReportFields& fields) {
   const ReportDocument document = ViewReport(view, fields);
   const bool odt = IsOpenDocumentName(QFile::encodeName(path).toStdString());
-  if (!(odt ? WriteReportOdt(document, path) : WriteReportPdf(document, path)))
-    throw Failure(ToGb2312(QString::fromUtf8(texts::kCannotWriteReport).arg(QDir::toNativeSeparators(path))));
+  const QByteArray bytes = odt ? ReportOdt(document) : ReportPdf(document);
+  if (bytes.isEmpty()) throw Failure(ToGb2312(QString::fromUtf8(texts::kCannotMakeReport)));
+  WriteFileOrSayWhy(texts::kCannotWriteReport, path, bytes);
 }
 
 void PrintProfileReport(ProfileView& view, const ReportFields& fields) {
   const ReportDocument document = ViewReport(view, fields);
   QPrinter printer(QPrinter::HighResolution);
-  printer.setPageLayout(
-      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kPrintMarginsMm, QPageLayout::Millimeter));
+  printer.setPageLayout(ReportPageLayout());
   printer.setDocName(QString::fromStdString(ReportTitle(document)));
   if (!view.PrintDialog1(&view, printer)) return;
+  // Printed to a file, the report is written as every other file: made in memory, then put on disk.
+  if (!printer.outputFileName().isEmpty()) {
+    WriteFileOrSayWhy(texts::kCannotWriteReport, printer.outputFileName(),
+                      ReportPdf(document, printer.pageLayout()));
+    return;
+  }
   if (PaintReport(document, printer) == 0) throw Failure(ToGb2312(QString::fromUtf8(texts::kCannotPrint)));
 }
 

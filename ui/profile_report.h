@@ -41,12 +41,14 @@ std::optional<ReportFields> AskViewReportFields(ProfileView& view);
 // Where the dialog first offers to save the report: beside the profile, named after it.
 QString SuggestedReportFile(const ProfileView& view);
 
-// Writes the report as a PDF, or an OpenDocument text when the name ends in .odt; throws Failure
-// "计算书文件 <path> 无法写入" when the file cannot be written.
+// Writes the report as a PDF, or an OpenDocument text when the name ends in .odt, rendered in memory and
+// then put on disk by the one writer; throws Failure "计算书文件 <path> 无法写入：<why>" when the file
+// cannot be written (an old file then stays as it was).
 void SaveProfileReport(const ProfileView& view, const QString& path, const ReportFields& fields = {});
 
 // Asks for a printer through the view's PrintDialog1 and prints the report on it, A4 unless chosen
-// otherwise; throws Failure "计算书无法打印" when the printer refuses it.
+// otherwise; throws Failure "计算书无法打印" when the printer refuses it. Printed to a file, the PDF is
+// made in memory and written as SaveProfileReport writes it, with its failures.
 void PrintProfileReport(ProfileView& view, const ReportFields& fields = {});
 
 }  // namespace quelvar

@@ -115,7 +115,19 @@ inline constexpr const char* kSavePng = "保存为 PNG 图片…";
 inline constexpr const char* kSaveSvg = "保存为 SVG 图形…";
 inline constexpr const char* kPngFilter = "PNG 图片";
 inline constexpr const char* kSvgFilter = "SVG 图形";
-inline constexpr const char* kCannotWrite = "图片文件 %1 无法写入";
+inline constexpr const char* kCannotWrite = "图片文件 %1 无法写入：%2";  // %2 why
+// Why a file could not be written: the system's reason in Chinese (%1), then the file's message as it
+// stands (%2), "磁盘已满（I/O error 112）". A reason not listed here leaves the message alone.
+inline constexpr const char* kReasonAndMessage = "%1（%2）";
+inline constexpr const char* kNoSpace = "磁盘已满";
+inline constexpr const char* kQuotaExceeded = "超出磁盘配额";
+inline constexpr const char* kDiskError = "磁盘读写出错";
+inline constexpr const char* kReadOnlyFileSystem = "文件系统为只读";
+inline constexpr const char* kAccessDenied = "拒绝访问";
+inline constexpr const char* kNoSuchFolder = "文件夹不存在";
+inline constexpr const char* kNameTooLong = "文件名太长";
+inline constexpr const char* kFileTooLarge = "文件太大";
+inline constexpr const char* kCannotRender = "图片无法生成";
 
 // The window program's command line (printed, not shown in the window: English, as the calculator's).
 inline constexpr const char* kCommandLineHelp =
@@ -136,7 +148,8 @@ inline constexpr const char* kReportFileSuffix = "-计算书.pdf";
 inline constexpr const char* kPdfFilter = "PDF 文件";
 inline constexpr const char* kOdtFilter = "OpenDocument 文本（可在 WPS、Word、LibreOffice 中编辑）";
 inline constexpr const char* kReportFieldsTitle = "计算书封面";
-inline constexpr const char* kCannotWriteReport = "计算书文件 %1 无法写入";  // %1 the file's path
+inline constexpr const char* kCannotWriteReport = "计算书文件 %1 无法写入：%2";  // %1 the file's path, %2 why
+inline constexpr const char* kCannotMakeReport = "计算书无法生成";
 inline constexpr const char* kCannotPrint = "计算书无法打印";
 inline constexpr const char* kChangedSinceCalculation =
     "纵断面数据文件在计算之后已被修改：请再按“计算”，然后生成计算书";

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
+#include <exception>
 #include <filesystem>
 
 #include "bench/profile_fixtures.h"
@@ -20,7 +21,11 @@ void BM_Report1001NodesToPdfFile(benchmark::State& state) {
   for (auto _ : state) {
     ReportDocument document;
     document.profiles.push_back(LoadReportProfile(file.path(), false));
-    if (!WriteReportPdf(document, pdf)) state.SkipWithError("the PDF was not written");
+    try {
+      WriteReportPdf(document, pdf);
+    } catch (const std::exception& failure) {
+      state.SkipWithError(failure.what());
+    }
   }
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(pdf.toStdString()));
 }

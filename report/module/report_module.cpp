@@ -1,6 +1,5 @@
 #include "report/module/report_module.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstring>
@@ -9,6 +8,7 @@
 #include <string>
 
 #include "report/content/report_document.h"
+#include "report/report_file.h"
 #include "report/report_odt.h"
 #include "report/report_pdf.h"
 #include "report/report_texts.h"
@@ -54,15 +54,19 @@ int Fail(const std::string& text, char* message, std::size_t size) {
   return 1;
 }
 
-using Writer = bool (*)(const ReportDocument& document, const QString& path);
+// The report rendered whole in memory: its bytes, or none when Qt cannot make them.
+using Renderer = QByteArray (*)(const ReportDocument& document);
+
+QByteArray Pdf(const ReportDocument& document) { return ReportPdf(document); }
 
 // Nothing may unwind through a C entry point: every failure comes back as its message.
-int WriteThrough(Writer writer, const ReportDocument& document, const char* path, char* message,
+int WriteThrough(Renderer render, const ReportDocument& document, const char* path, char* message,
                  std::size_t size) {
   try {
     const OffscreenApplication application;
-    if (!writer(document, QFile::decodeName(path)))
-      return Fail(std::string(report_texts::kCannotWrite) + path, message, size);
+    const QByteArray bytes = render(document);
+    if (bytes.isEmpty()) return Fail(report_texts::kNotPainted, message, size);
+    WriteReportFile(path, bytes);
     return 0;
   } catch (const std::exception& failure) {
     return Fail(failure.what(), message, size);
@@ -74,10 +78,10 @@ int WriteThrough(Writer writer, const ReportDocument& document, const char* path
 
 extern "C" __attribute__((visibility("default"))) int quelvar_report_write_pdf_v1(
     const quelvar::ReportDocument* document, const char* path, char* message, std::size_t size) {
-  return quelvar::WriteThrough(quelvar::WriteReportPdf, *document, path, message, size);
+  return quelvar::WriteThrough(quelvar::Pdf, *document, path, message, size);
 }
 
 extern "C" __attribute__((visibility("default"))) int quelvar_report_write_odt_v1(
     const quelvar::ReportDocument* document, const char* path, char* message, std::size_t size) {
-  return quelvar::WriteThrough(quelvar::WriteReportOdt, *document, path, message, size);
+  return quelvar::WriteThrough(quelvar::ReportOdt, *document, path, message, size);
 }

@@ -110,6 +110,8 @@ TEST(ReportOptions, ReadTheOutputTitleAndExaggerationInEitherSpelling) {
   EXPECT_EQ(joined.exaggeration, 2.5);
   EXPECT_EQ(joined.reportTitle, "");
   EXPECT_EQ(ParseOptions({"--report", "r.pdf", "a.txt"}).exaggeration, 0);  // chosen to fit
+  EXPECT_FALSE(joined.force);
+  EXPECT_TRUE(ParseOptions({"--force", "--report", "r.pdf", "a.txt"}).force);
 }
 
 // The title block's fields, each its own option; those not given stay empty, to be left blank.
@@ -229,8 +231,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "--out needs a value"},
         RefusedCase{"dem_and_import", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--import"},
                     "--from-dem gives results or a --summary, not --nodes, --sheet, --report or --import"},
-        RefusedCase{"import_options_with_a_dem", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--force"},
-                    "--columns, --separator, --decimal, --to-unit, --force and --round go with --import"},
+        RefusedCase{"import_options_with_a_dem", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--round"},
+                    "--columns, --separator, --decimal, --to-unit and --round go with --import"},
+        RefusedCase{"force_with_a_dem", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--force"},
+                    "--force goes with --import or --report"},
+        RefusedCase{"force_without_import_or_report", V{"--summary", "--force", "a.txt"},
+                    "--force goes with --import or --report"},
         RefusedCase{"out_without_a_mode", V{"a.txt", "--out", "b.txt"},
                     "--out goes with --import or --from-dem"},
         RefusedCase{"import_and_nodes", V{"--import", "--nodes", "a.csv"},
@@ -241,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"out_without_a_value", V{"--import", "a.csv", "--out"}, "--out needs a value"},
         RefusedCase{"empty_out", V{"--import", "a.csv", "--out="}, "--out needs a value"},
         RefusedCase{"import_options_without_import", V{"--round", "a.txt"},
-                    "--columns, --separator, --decimal, --to-unit, --force and --round go with --import"},
+                    "--columns, --separator, --decimal, --to-unit and --round go with --import"},
         RefusedCase{"unknown_separator", V{"--import", "a.csv", "--separator", "|"},
                     "unknown separator '|' (comma, semicolon, tab or blanks)"},
         RefusedCase{

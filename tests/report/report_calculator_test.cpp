@@ -2,11 +2,17 @@
 // module as the program does), and the real binary without any display.
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <sstream>
+#include <string_view>
 
 #include "cli/calculator.h"
 #include "tests/core/temp_folder.h"
@@ -143,9 +149,148 @@ INSTANTIATE_TEST_SUITE_P(
                           "km.txt"},
                       RefusalCase{"the_output_folder_is_missing",
                                   {"--report", "no-folder/r.pdf", "km.txt"},
-                                  "no-folder/r.pdf: Cannot write no-folder/r.pdf\n",
+                                  "no-folder/r.pdf: Invalid filename\n",
                                   nullptr}),
     test::CaseName());
+
+// What stands at OUT: a PDF is replaced; another file only with --force; a FIFO, a device or a file
+// nobody may write never (only regular files that may be written are replaced).
+struct OutputCase {
+  const char* name;
+  const char* out;
+  std::function<void()> setup;  // makes what stands at OUT, in the test's folder
+  bool force;
+  std::string err;  // "" when the report is written
+};
+
+void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.name; }
+
+class CalculatorReportOutput : public CalculatorReport, public ::testing::WithParamInterface<OutputCase> {};
+
+struct stat StatusOf(const char* path) {
+  struct stat status {};
+  EXPECT_EQ(stat(path, &status), 0) << path;
+  return status;
+}
+
+TEST_P(CalculatorReportOutput, ReplacesOnlyWhatItMay) {
+  const OutputCase& c = GetParam();
+  c.setup();
+  const std::size_t entries = folder_.EntryCount();
+  const struct stat before = StatusOf(c.out);
+  const bool regular = S_ISREG(before.st_mode);
+  const std::string old = regular ? test::ReadBytes(c.out) : "";
+  std::vector<std::string> args{"--report", c.out, "km.txt"};
+  if (c.force) args.push_back("--force");
+  const Outcome run = Calc(args);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, c.err);
+  EXPECT_EQ(run.status, c.err.empty() ? 0 : 1);
+  const struct stat after = StatusOf(c.out);
+  EXPECT_EQ(after.st_mode, before.st_mode) << "what it is, and its mode";
+  if (c.err.empty()) {
+    const bool odt = std::string_view(c.out).ends_with(".odt");
+    const std::string text = odt ? test::OdtText(c.out) : test::PdfText(c.out, "-raw");
+    EXPECT_NE(text.find("1.1902(‰)"), std::string::npos);
+  } else if (regular) {
+    EXPECT_EQ(test::ReadBytes(c.out), old);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+  }
+  EXPECT_EQ(folder_.EntryCount(), entries) << "nothing left beside";
+}
+
+void WriteHere(const char* name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
+std::function<void()> Write(const char* name, const std::string& bytes) {
+  return [=] { WriteHere(name, bytes); };
+}
+const std::string kNoReport =
+    ": exists and is no report (neither a PDF nor an OpenDocument text), so nothing was written: --force "
+    "replaces it\n";
+// The start of a ZIP whose first entry, stored, is named `name` and holds `content`, as an
+// OpenDocument file begins.
+std::string ZipStart(const std::string& name, const std::string& content) {
+  std::string header("PK\x03\x04", 4);
+  header += std::string(22, '\0');
+  header += static_cast<char>(name.size());
+  header += '\0';
+  header += std::string(2, '\0');  // no extra field
+  return header + name + content + "PK\x03\x04 the rest";
+}
+const std::string kOldOdt = ZipStart("mimetype", "application/vnd.oasis.opendocument.text");
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, CalculatorReportOutput,
+    ::testing::Values(
+        OutputCase{"an_old_report", "r.pdf", Write("r.pdf", "%PDF-1.4\nold report\n"), false, ""},
+        // quelvar-calc --report *.txt: the first profile named as the report
+        OutputCase{"a_profile_named_as_the_output", "m.txt", Write("m.txt", "0 100\r\n1 101\r\n"), false,
+                   "m.txt" + kNoReport},
+        OutputCase{"a_geojson", "creek.geojson", Write("creek.geojson", "{\"type\": \"FeatureCollection\"}"),
+                   false, "creek.geojson" + kNoReport},
+        OutputCase{"an_empty_file", "r.pdf", Write("r.pdf", ""), false, "r.pdf" + kNoReport},
+        OutputCase{"pdf_only_in_its_name", "r.pdf", Write("r.pdf", "%PDF"), false, "r.pdf" + kNoReport},
+        OutputCase{"an_old_odt_report", "r.odt", Write("r.odt", kOldOdt), false, ""},
+        OutputCase{"an_odt_report_named_pdf", "r.pdf", Write("r.pdf", kOldOdt), false, ""},
+        OutputCase{"a_spreadsheet_as_a_zip", "r.odt",
+                   Write("r.odt", ZipStart("[Content_Types].xml", "<?xml version=\"1.0\"?>")), false,
+                   "r.odt" + kNoReport},
+        OutputCase{"an_opendocument_spreadsheet", "r.odt",
+                   Write("r.odt", ZipStart("mimetype", "application/vnd.oasis.opendocument.spreadsheet")),
+                   false, "r.odt" + kNoReport},
+        OutputCase{"a_cut_zip_header", "r.odt", Write("r.odt", std::string("PK\x03\x04\0\0", 6)), false,
+                   "r.odt" + kNoReport},
+        OutputCase{"another_file_with_force", "m.txt", Write("m.txt", "0 100\r\n"), true, ""},
+        OutputCase{"a_fifo", "fifo", [] { ASSERT_EQ(mkfifo("fifo", 0666), 0); }, false,
+                   "fifo: File access denied\n"},
+        OutputCase{"a_fifo_with_force", "fifo", [] { ASSERT_EQ(mkfifo("fifo", 0666), 0); }, true,
+                   "fifo: File access denied\n"},
+        OutputCase{"the_null_device_with_force", "/dev/null", [] {}, true, "/dev/null: File access denied\n"},
+        OutputCase{"a_link_to_the_null_device", "null",
+                   [] { std::filesystem::create_symlink("/dev/null", "null"); }, false,
+                   "null: File access denied\n"},
+        OutputCase{"a_read_only_report", "r.pdf",
+                   [] {
+                     WriteHere("r.pdf", "%PDF-1.4\nold report\n");
+                     std::filesystem::permissions("r.pdf", std::filesystem::perms::owner_read |
+                                                               std::filesystem::perms::group_read |
+                                                               std::filesystem::perms::others_read);
+                   },
+                   true, "r.pdf: File access denied\n"}),
+    test::CaseName());
+
+// A real full disk: a 64 KiB tmpfs holding an old report and a file that leaves less room than a new
+// report needs (one profile's is about 33 KB). Mounting needs root.
+class FullDisk {
+ public:
+  explicit FullDisk(const std::string& folder) : folder_(folder) {
+    std::filesystem::create_directory(folder_);
+    mounted_ = geteuid() == 0 && mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=64k") == 0;
+  }
+  ~FullDisk() {
+    if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+  bool mounted() const { return mounted_; }
+
+ private:
+  std::string folder_;
+  bool mounted_ = false;
+};
+
+TEST_F(CalculatorReport, OnAFullDiskFailsAndLeavesTheOldReport) {
+  const FullDisk disk(folder_.Path("disk"));
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a small tmpfs needs the tests to run as root";
+  const std::string old = "%PDF-1.4\nthe old report\n";
+  folder_.Write("disk/r.pdf", old);
+  folder_.Write("disk/filler", std::string(40 * 1024, 'x'));
+  const Outcome run = Bash("$calc --report disk/r.pdf km.txt");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "disk/r.pdf: I/O error 112\n");
+  EXPECT_EQ(test::ReadBytes(folder_.Path("disk/r.pdf")), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path("disk")), {}), 2)
+      << "nothing left";
+}
 
 TEST_F(CalculatorReport, TheProgramWritesItWithoutAnyDisplay) {
   const Outcome run = Bash(

@@ -44,7 +44,7 @@ class ReportTest : public ::testing::Test {
   // Writes the document's PDF and returns its path.
   std::string Pdf(const ReportDocument& document, const std::string& name = "report.pdf") const {
     const std::string path = folder_.Path(name);
-    EXPECT_TRUE(WriteReportPdf(document, QString::fromStdString(path)));
+    EXPECT_NO_THROW(WriteReportPdf(document, QString::fromStdString(path)));
     return path;
   }
 

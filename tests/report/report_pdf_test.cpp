@@ -10,11 +10,13 @@
 #include "core/row_table.h"
 #include "plot/exaggerated_axes.h"
 #include "report/report_texts.h"
+#include "tests/core/number_fixtures.h"
 #include "tests/report/report_fixture.h"
 
 namespace quelvar {
 namespace {
 
+using test::FailureOf;
 using test::Lines;
 using test::PdfText;
 using test::Unspaced;
@@ -193,7 +195,8 @@ TEST_F(ReportPdf, OfSeveralProfilesSummarisesThemAllAndGivesEachComputedOneItsSe
 
 TEST_F(ReportPdf, ThatCannotBeWrittenLeavesNoFile) {
   const std::string path = folder_.Path("no-such-folder/report.pdf");
-  EXPECT_FALSE(WriteReportPdf(Document({{"km.txt", test::kGaugeReach}}), QString::fromStdString(path)));
+  const ReportDocument document = Document({{"km.txt", test::kGaugeReach}});
+  EXPECT_EQ(FailureOf([&] { WriteReportPdf(document, QString::fromStdString(path)); }), "Invalid filename");
   EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_EQ(folder_.EntryCount(), 1u);  // the profile alone: no temporary file stays behind
 }

@@ -20,6 +20,8 @@ namespace {
 
 // Row 2's elevation has more decimals than the grid shows, and so has row 3's distance.
 const QByteArray kRounded = Lines({"0 100", "1 100.1234", "2.125 102"});
+// Another program's save of that file.
+const QByteArray kMeanwhile = Lines({"0 100", "1 100.1234", "2.125 105"});
 const QString kRoundedQuestion =
     "第2行高程 100.1234 将存为 100.123\n是：舍入保存；否：不保存；取消：返回表格";
 
@@ -154,6 +156,45 @@ class NodeGridRoundingTest : public QObject {
     QVERIFY(asked.asked.value(0).contains(QString::fromUtf8(texts::kFileChangedOnDisk)));
     if (questions > 1) QCOMPARE(asked.asked.value(1), "确认|" + kRoundedQuestion);
     QCOMPARE(f.ReadFile("p.txt") != other, saved);
+    Modified = false;
+  }
+
+  // Another program's save made while a question is open is asked about right before the write:
+  // the file is overwritten only when the user says so about that save too.
+  void aSaveMadeWhileAQuestionIsOpenIsAskedAbout_data() {
+    QTest::addColumn<bool>("changedBefore");  // the file changed before the save, too (yes to that)
+    QTest::addColumn<int>("answer");          // to the question about the save made meanwhile
+    QTest::addColumn<QByteArray>("file");
+    const QByteArray saved = Lines({"    0.0  99", "    1.0   100.123", "    2.13   102.0"});
+    QTest::newRow("yes: overwritten") << false << 1 << saved;
+    QTest::newRow("no: loaded as it is now") << false << 2 << kMeanwhile;
+    QTest::newRow("cancel: kept") << false << 3 << kMeanwhile;
+    QTest::newRow("closed: kept") << false << 0 << kMeanwhile;
+    QTest::newRow("changed before and meanwhile: cancel") << true << 3 << kMeanwhile;
+    QTest::newRow("changed before and meanwhile: yes") << true << 1 << saved;
+  }
+  void aSaveMadeWhileAQuestionIsOpenIsAskedAbout() {
+    QFETCH(bool, changedBefore);
+    QFETCH(int, answer);
+    QFETCH(QByteArray, file);
+    MainWindowFixture f;
+    QStringList asked;
+    f.form->btndlg = [&](const QString&, const QString& text, std::int32_t& result) {
+      asked << text.left(4);
+      const bool rounding = text.startsWith(QString::fromUtf8("第2行"));
+      if (rounding) f.WriteFile("p.txt", kMeanwhile);  // the other program saves while it is open
+      result = rounding || (asked.size() == 1 && changedBefore) ? 1 : answer;
+    };
+    f.Open("p.txt", kRounded);
+    EditFirstElevation(f);
+    if (changedBefore) f.WriteFile("p.txt", Lines({"0 100", "1 100.1234", "2.125 101"}));
+    f.ClickFileBox();
+    const QString changed = QString::fromUtf8(texts::kFileChangedOnDisk).left(4);
+    QStringList expected{kRoundedQuestion.left(4), changed};
+    if (changedBefore) expected.prepend(changed);
+    QCOMPARE(asked, expected);
+    QCOMPARE(f.ReadFile("p.txt"), file);
+    QCOMPARE(Modified, answer == 3 || answer == 0);
     Modified = false;
   }
 

@@ -1,7 +1,10 @@
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -74,17 +77,32 @@ class ProfileExportTest : public QObject {
     QCOMPARE(renderer.viewBox(), view.rect());
   }
 
+  // The message says why, and what was there stays as it was.
   void aFileThatCannotBeWrittenThrowsTheMessage_data() {
     QTest::addColumn<PictureFormat>("format");
     QTest::addColumn<QString>("name");
-    QTest::newRow("png") << PictureFormat::kPng << "no-such-folder/profile.png";
-    QTest::newRow("svg") << PictureFormat::kSvg << "no-such-folder/profile.svg";
+    QTest::addColumn<QString>("why");
+    for (const auto& [format, extension] :
+         {std::pair{PictureFormat::kPng, "png"}, std::pair{PictureFormat::kSvg, "svg"}}) {
+      const QString file = QStringLiteral("profile.") + extension;
+      QTest::addRow("%s in a missing folder", extension)
+          << format << "no-such-folder/" + file << "文件夹不存在（Invalid filename）";
+      QTest::addRow("%s onto a FIFO", extension) << format << "fifo"
+                                                 << "拒绝访问（File access denied）";
+      QTest::addRow("%s onto a read-only file", extension)
+          << format << "read-only." + QString(extension) << "拒绝访问（File access denied）";
+    }
   }
   void aFileThatCannotBeWrittenThrowsTheMessage() {
     QFETCH(PictureFormat, format);
     QFETCH(QString, name);
+    QFETCH(QString, why);
     MainWindowFixture f;
     ShowComputedProfile(f);
+    QCOMPARE(mkfifo(QFile::encodeName(f.Path("fifo")).constData(), 0666), 0);
+    const QString readOnly = f.Path(name.startsWith("read-only") ? name : "read-only");
+    f.WriteFile(QFileInfo(readOnly).fileName(), "old picture");
+    QVERIFY(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     const QString path = f.Path(name);
     QString message;
     try {
@@ -92,8 +110,10 @@ class ProfileExportTest : public QObject {
     } catch (const Failure& failure) {
       message = FromGb2312(failure.what());
     }
-    QCOMPARE(message, "图片文件 " + path + " 无法写入");
-    QVERIFY(!QFile::exists(path));
+    QCOMPARE(message, "图片文件 " + path + " 无法写入：" + why);
+    QVERIFY(!QFile::exists(f.Path("no-such-folder")));
+    QCOMPARE(f.ReadFile(QFileInfo(readOnly).fileName()), QByteArray("old picture"));
+    QVERIFY(QFileInfo(f.Path("fifo")).isFile() == false);
   }
 
   void theContextMenuSavesThePictureWhereTheDialogSays_data() {
@@ -136,7 +156,8 @@ class ProfileExportTest : public QObject {
     f.form->ProfileView1->SaveDialog1 = AnswerWith(calls, path);
     UseContextMenu(*f.form->ProfileView1, 0);
     QCOMPARE(calls.formats.size(), 1);
-    QCOMPARE(f.TakeErrors(), QStringList({"图片文件 " + path + " 无法写入."}));
+    QCOMPARE(f.TakeErrors(),
+             QStringList({"图片文件 " + path + " 无法写入：文件夹不存在（Invalid filename）."}));
   }
 
   void aCancelledDialogWritesNothing() {

@@ -1,7 +1,10 @@
 // The calculation report from the profile view's context menu: the PDF through the save dialog's
 // seam and the print-out through the print dialog's, whose printer writes a PDF, so no test needs a
 // printer or blocks on a dialog.
+#include <sys/stat.h>
+
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QTest>
 
@@ -172,13 +175,45 @@ class ProfileReportTest : public QObject {
     QCOMPARE(RememberedReportFields(f.folder.path()).project, std::string("某某水库工程"));
   }
 
+  // Saved or printed to a file, a report that cannot be written says why and leaves what was there.
+  void aFailedExportGoesToTheErrorReport_data() {
+    QTest::addColumn<bool>("printed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("why");
+    for (const bool printed : {false, true}) {
+      const char* how = printed ? "printed" : "saved";
+      QTest::addRow("%s into a missing folder", how) << printed << "no-such-folder/r.pdf"
+                                                     << "文件夹不存在（Invalid filename）";
+      if (!printed)
+        QTest::addRow("saved as .odt onto a FIFO") << printed << "fifo.odt"
+                                                   << "拒绝访问（File access denied）";
+      QTest::addRow("%s onto a FIFO", how) << printed << "fifo"
+                                           << "拒绝访问（File access denied）";
+      QTest::addRow("%s onto a read-only report", how) << printed << "old.pdf"
+                                                       << "拒绝访问（File access denied）";
+    }
+  }
   void aFailedExportGoesToTheErrorReport() {
+    QFETCH(bool, printed);
+    QFETCH(QString, name);
+    QFETCH(QString, why);
     MainWindowFixture f;
     ComputeProfile(f);
-    const QString path = f.Path("no-such-folder/r.pdf");
+    QCOMPARE(mkfifo(QFile::encodeName(f.Path("fifo")).constData(), 0666), 0);
+    QCOMPARE(mkfifo(QFile::encodeName(f.Path("fifo.odt")).constData(), 0666), 0);
+    f.WriteFile("old.pdf", "%PDF-1.4 old");
+    QVERIFY(QFile::setPermissions(f.Path("old.pdf"), QFileDevice::ReadOwner));
+    const QString path = f.Path(name);
     f.form->ProfileView1->SaveReportDialog1 = [&](QWidget*, const QString&, const QString&) { return path; };
-    UseContextMenu(*f.form->ProfileView1, kSaveReportEntry);
-    QCOMPARE(f.TakeErrors(), QStringList({"计算书文件 " + path + " 无法写入."}));
+    f.form->ProfileView1->PrintDialog1 = [&](QWidget*, QPrinter& printer) {
+      printer.setOutputFileName(path);
+      return true;
+    };
+    UseContextMenu(*f.form->ProfileView1, printed ? kPrintEntry : kSaveReportEntry);
+    QCOMPARE(f.TakeErrors(), QStringList({"计算书文件 " + path + " 无法写入：" + why + "."}));
+    QCOMPARE(f.ReadFile("old.pdf"), QByteArray("%PDF-1.4 old"));
+    QVERIFY(!QFileInfo(f.Path("fifo")).isFile());
+    QVERIFY(!QFile::exists(f.Path("no-such-folder")));
   }
 };
 
