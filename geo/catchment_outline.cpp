@@ -44,7 +44,8 @@ struct Step {
 
 double ShoelaceArea(const std::vector<Point>& ring) {
   double twice = 0;
-  for (std::size_t i = 1; i < ring.size(); ++i) twice += ring[i - 1].x * ring[i].y - ring[i].x * ring[i - 1].y;
+  for (std::size_t i = 1; i < ring.size(); ++i)
+    twice += ring[i - 1].x * ring[i].y - ring[i].x * ring[i - 1].y;
   return twice / 2;
 }
 
@@ -73,8 +74,10 @@ std::vector<Point> Ring(const Mask& mask, int col, int row, std::vector<bool>& w
   } while (!(x == col && y == row && u.x == 1));
   // A ring that starts at a corner-only contact ends at that corner moved aside: it starts there too.
   const bool movedStart = std::abs(ring.back().x - col) + std::abs(ring.back().y - row) <= 4 * kCornerGap;
-  if (movedStart) ring.front() = ring.back();
-  else ring.push_back(ring.front());
+  if (movedStart)
+    ring.front() = ring.back();
+  else
+    ring.push_back(ring.front());
   return ring;
 }
 
@@ -90,8 +93,10 @@ std::vector<std::vector<Point>> CatchmentOutline(const FlowGrid& grid, const Cat
     if (mask.In(col, row - 1) || walkedTop[mask.Bit(col, row)]) continue;
     std::vector<Point> ring = Ring(mask, col, row, walkedTop);
     // The outer ring turns the other way round from the holes; it goes first.
-    if (ShoelaceArea(ring) > 0) rings.insert(rings.begin(), std::move(ring));
-    else rings.push_back(std::move(ring));
+    if (ShoelaceArea(ring) > 0)
+      rings.insert(rings.begin(), std::move(ring));
+    else
+      rings.push_back(std::move(ring));
   }
   return rings;
 }

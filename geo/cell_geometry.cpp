@@ -51,7 +51,8 @@ CellGeometry CellGeometry::ForRaster(const OGRSpatialReference& crs, const std::
   const double f = inverseFlattening == 0 ? 0 : 1 / inverseFlattening;
   // Longitude and latitude of the centre of (col, row); a row's sizes are the same in every column.
   const auto centre = [&](int col, int row) {
-    return Point{gt[0] + (col + 0.5) * gt[1], std::clamp(gt[3] + (row + 0.5) * gt[5], -90.0 / degrees, 90.0 / degrees)};
+    return Point{gt[0] + (col + 0.5) * gt[1],
+                 std::clamp(gt[3] + (row + 0.5) * gt[5], -90.0 / degrees, 90.0 / degrees)};
   };
   geometry.steps_.resize(static_cast<std::size_t>(height));
   geometry.areas_.resize(static_cast<std::size_t>(height));

@@ -54,6 +54,7 @@ GridPlace::GridPlace(const std::array<double, 6>& geoTransform) : gt_(geoTransfo
 DemGrid::DemGrid() = default;
 DemGrid::~DemGrid() = default;
 DemGrid::DemGrid(DemGrid&&) noexcept = default;
+DemGrid& DemGrid::operator=(DemGrid&&) noexcept = default;
 
 DemGrid ReadDemGrid(const std::string& path, const std::optional<Extent>& extent) {
   UseGdal();
@@ -96,8 +97,10 @@ DemGrid ReadDemGrid(const std::string& path, const std::optional<Extent>& extent
   const auto noData = static_cast<float>(band.GetNoDataValue(&hasNoData));
   const double scale = band.GetScale(), offset = band.GetOffset();
   for (float& z : flow.z) {
-    if (hasNoData != 0 && z == noData) z = NAN;
-    else if (scale != 1 || offset != 0) z = static_cast<float>(z * scale + offset);
+    if (hasNoData != 0 && z == noData)
+      z = NAN;
+    else if (scale != 1 || offset != 0)
+      z = static_cast<float>(z * scale + offset);
   }
   return grid;
 }

@@ -29,7 +29,8 @@ class GridPlace {
   }
   Point Centre(int col, int row) const { return ToWorld(col + 0.5, row + 0.5); }
   Point ToPixel(Point p) const {
-    return {inverse_[0] + p.x * inverse_[1] + p.y * inverse_[2], inverse_[3] + p.x * inverse_[4] + p.y * inverse_[5]};
+    return {inverse_[0] + p.x * inverse_[1] + p.y * inverse_[2],
+            inverse_[3] + p.x * inverse_[4] + p.y * inverse_[5]};
   }
 
  private:
@@ -46,6 +47,7 @@ struct DemGrid {
   DemGrid();
   ~DemGrid();
   DemGrid(DemGrid&&) noexcept;
+  DemGrid& operator=(DemGrid&&) noexcept;
 };
 
 // Throws a Failure as the DEM's other readers do, and for a colour or palette band 1, an extent

@@ -16,7 +16,9 @@ struct Waiting {
   std::uint32_t cell;
 };
 struct Later {
-  bool operator()(const Waiting& a, const Waiting& b) const { return a.z != b.z ? a.z > b.z : a.order > b.order; }
+  bool operator()(const Waiting& a, const Waiting& b) const {
+    return a.z != b.z ? a.z > b.z : a.order > b.order;
+  }
 };
 
 bool OnOutside(const FlowGrid& grid, int col, int row) {

@@ -29,7 +29,8 @@ std::string TemporaryName(const std::string& path) {
 }
 
 OGRLayer& MakeLayer(GDALDataset& dataset, const char* name, const OGRSpatialReference& crs,
-                    OGRwkbGeometryType type, const std::vector<std::pair<const char*, OGRFieldType>>& fields) {
+                    OGRwkbGeometryType type,
+                    const std::vector<std::pair<const char*, OGRFieldType>>& fields) {
   OGRSpatialReference own(crs);
   OGRLayer* layer = dataset.CreateLayer(name, &own, type, nullptr);
   if (layer == nullptr) throw Failure(CPLGetLastErrorMsg());
@@ -52,7 +53,10 @@ void WriteLayers(GDALDataset& dataset, const OGRSpatialReference& crs, const Out
     const Point at = snapped ? package.snapped : package.given;
     feature.SetField("name", package.name.c_str());
     feature.SetField("kind", snapped ? "snapped" : "given");
-    feature.SetField("snapped_m", snapped ? package.snappedMetres : 0.0);
+    if (snapped)
+      feature.SetField("snapped_m", package.snappedMetres);
+    else
+      feature.SetFieldNull(feature.GetFieldIndex("snapped_m"));
     feature.SetGeometryDirectly(new OGRPoint(at.x, at.y));
     Add(outlets, feature);
   }
@@ -63,7 +67,8 @@ void WriteLayers(GDALDataset& dataset, const OGRSpatialReference& crs, const Out
   for (const std::vector<Point>& points : package.outline) {
     auto ring = std::make_unique<OGRLinearRing>();
     ring->setNumPoints(static_cast<int>(points.size()), false);
-    for (std::size_t i = 0; i < points.size(); ++i) ring->setPoint(static_cast<int>(i), points[i].x, points[i].y);
+    for (std::size_t i = 0; i < points.size(); ++i)
+      ring->setPoint(static_cast<int>(i), points[i].x, points[i].y);
     polygon->addRingDirectly(ring.release());
   }
   OGRFeature area(catchment.GetLayerDefn());
@@ -90,13 +95,19 @@ PackageWriter::PackageWriter(const std::string& path, const OGRSpatialReference&
                              const OutletPackage& package, bool replace)
     : path_(path), temporary_(TemporaryName(path)) {
   struct stat existing {};
-  if (!replace && lstat(path.c_str(), &existing) == 0) throw Failure(PackageExists(path));
+  if (lstat(path.c_str(), &existing) == 0) {
+    if (!replace) throw Failure(PackageExists(path));
+    // Refused before anything is written, so a node file written beside it is not left alone.
+    if (stat(path.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode))
+      throw Failure(PackageNotAFile(path));
+  }
   UseGdal();
   const GdalErrors errors;
   try {
     GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GPKG");
     if (driver == nullptr) throw Failure("GDAL has no GeoPackage driver");
-    std::unique_ptr<GDALDataset, Closer> dataset(driver->Create(temporary_.c_str(), 0, 0, 0, GDT_Unknown, nullptr));
+    std::unique_ptr<GDALDataset, Closer> dataset(
+        driver->Create(temporary_.c_str(), 0, 0, 0, GDT_Unknown, nullptr));
     if (dataset == nullptr) throw Failure(errors.Last(""));
     WriteLayers(*dataset, crs, package);
     CPLErrorReset();

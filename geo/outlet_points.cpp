@@ -104,7 +104,8 @@ std::optional<OutletFeature> OutletPoints::Next() {
   }
   OutletFeature feature;
   feature.fid = read->GetFID();
-  if (nameIndex_ >= 0 && read->IsFieldSetAndNotNull(nameIndex_)) feature.name = read->GetFieldAsString(nameIndex_);
+  if (nameIndex_ >= 0 && read->IsFieldSetAndNotNull(nameIndex_))
+    feature.name = read->GetFieldAsString(nameIndex_);
   ReadGeometry(read->GetGeometryRef(), feature);
   return feature;
 }

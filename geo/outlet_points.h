@@ -12,8 +12,8 @@ namespace quelvar::geo {
 // One feature of a point layer as read.
 struct OutletFeature {
   long long fid = 0;
-  std::string name;    // the name field's value; "" when null or not asked for
-  Point at;            // in the layer's coordinate system
+  std::string name;      // the name field's value; "" when null or not asked for
+  Point at;              // in the layer's coordinate system
   std::string notPoint;  // what the feature holds when it is no single point ("a LineString")
 };
 

@@ -18,7 +18,8 @@ SnappedOutlet SnapOutlet(const FlowGrid& grid, const GridPlace& place, const Cel
   const int col = std::min(static_cast<int>(pixel.x), grid.width - 1);
   const int row = std::min(static_cast<int>(pixel.y), grid.height - 1);
   if (!grid.Valid(grid.Index(col, row))) throw Failure(OutletOnNoData(given));
-  SnappedOutlet best{grid.Index(col, row), place.Centre(col, row), measure.Distance(given, place.Centre(col, row))};
+  SnappedOutlet best{grid.Index(col, row), place.Centre(col, row),
+                     measure.Distance(given, place.Centre(col, row))};
   if (radius == 0) return best;
   // Wider than the radius by a cell: the grid's sides may differ from row to row.
   const int reach = static_cast<int>(std::ceil(radius / side)) + 1;

@@ -33,7 +33,9 @@ inline constexpr const char* kRotatedGeographicGrid =
 inline std::string OutletPlace(Point at) {
   return "(x " + text::Number("%.10g", at.x) + ", y " + text::Number("%.10g", at.y) + ")";
 }
-inline std::string OutletOutsideDem(Point at) { return "the outlet " + OutletPlace(at) + " lies outside the DEM"; }
+inline std::string OutletOutsideDem(Point at) {
+  return "the outlet " + OutletPlace(at) + " lies outside the DEM";
+}
 inline std::string OutletOnNoData(Point at) {
   return "the outlet " + OutletPlace(at) + " lies on a cell without data";
 }
@@ -70,6 +72,9 @@ inline std::string BadCrs(const std::string& crs) {
 // The files.
 inline std::string PackageExists(const std::string& file) {
   return "the GeoPackage " + file + " exists already (--overwrite replaces it)";
+}
+inline std::string PackageNotAFile(const std::string& file) {
+  return "the GeoPackage " + file + " cannot be replaced: it is not a regular file";
 }
 inline std::string PackageWriteFailure(const std::string& file, const std::string& cause) {
   return text::WithCause("the GeoPackage " + file + " cannot be written", cause);

@@ -100,7 +100,8 @@ double ArcSecondArea(int last) {
 // Across row 0 from column 0 to the valley's floor, then down it to row `last`.
 double ArcSecondPath(int last) {
   double length = 20 * Geodesic(ArcSecondCentreLat(0), 10, ArcSecondCentreLat(0), 10 + kArcSeconds[1]);
-  for (int row = 1; row <= last; ++row) length += Geodesic(ArcSecondCentreLat(row - 1), 10, ArcSecondCentreLat(row), 10);
+  for (int row = 1; row <= last; ++row)
+    length += Geodesic(ArcSecondCentreLat(row - 1), 10, ArcSecondCentreLat(row), 10);
   return length;
 }
 
@@ -109,10 +110,14 @@ double ArcSecondPath(int last) {
 const CatchmentCase kCases[] = {
     {"InclinedPlaneDrainsTheColumnAbove", Plane(), 12, 39, 40, 40 * 100.0, 39 * 10.0, true},
     {"ValleyAlongAGridAxis", Valley(test::Falling), 20, 49, 50 * 41, 50 * 41 * 200.0, 200 + 49 * 20.0, true},
-    {"NestedOutletUpTheSameValley", Valley(test::Falling), 20, 29, 30 * 41, 30 * 41 * 200.0, 200 + 29 * 20.0, true},
-    {"PitInTheFloorIsFilledAndDrainsThrough", Pitted(), 20, 49, 50 * 41, 50 * 41 * 200.0, 200 + 49 * 20.0, true},
-    {"FlatValleyFloorDrainsToItsLowerEdge", Valley(FlatFloor), 20, 49, 50 * 41, 50 * 41 * 200.0, 200 + 49 * 20.0, true},
-    {"GeographicGridOnTheEllipsoid", Geographic(), 20, 49, 50 * 41, ArcSecondArea(49), ArcSecondPath(49), true},
+    {"NestedOutletUpTheSameValley", Valley(test::Falling), 20, 29, 30 * 41, 30 * 41 * 200.0, 200 + 29 * 20.0,
+     true},
+    {"PitInTheFloorIsFilledAndDrainsThrough", Pitted(), 20, 49, 50 * 41, 50 * 41 * 200.0, 200 + 49 * 20.0,
+     true},
+    {"FlatValleyFloorDrainsToItsLowerEdge", Valley(FlatFloor), 20, 49, 50 * 41, 50 * 41 * 200.0,
+     200 + 49 * 20.0, true},
+    {"GeographicGridOnTheEllipsoid", Geographic(), 20, 49, 50 * 41, ArcSecondArea(49), ArcSecondPath(49),
+     true},
     {"OutletOnTheSideDrainsItsRowOutwards", Valley(test::Falling), 25, 10, 16, 16 * 200.0, 15 * 10.0, true},
 };
 
@@ -177,7 +182,8 @@ TEST_P(Outlines, AreOneValidPolygonOfTheCellsArea) {
   grid.width = grid.height = 7;
   grid.direction.assign(49, geo::kToOutside);
   geo::Catchment catchment;
-  for (const auto& [col, row] : c.cells) catchment.cells.push_back(static_cast<std::uint32_t>(grid.Index(col, row)));
+  for (const auto& [col, row] : c.cells)
+    catchment.cells.push_back(static_cast<std::uint32_t>(grid.Index(col, row)));
   const std::vector<std::vector<geo::Point>> rings = geo::CatchmentOutline(grid, catchment);
   ASSERT_EQ(static_cast<int>(rings.size()), 1 + c.holes);
   OGRPolygon polygon;

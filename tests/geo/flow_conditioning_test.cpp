@@ -82,7 +82,8 @@ TEST(FlowConditioning, APitIsFilledToItsSpillAndNothingElseChanges) {
     for (int col = 0; col < dem.width; ++col) {
       const std::size_t i = made.grid.Index(col, row);
       const bool pit = col == 20 && row >= 20 && row <= 22;
-      EXPECT_EQ(made.grid.z[i], pit ? static_cast<float>(test::Valley(20, 23, test::Falling)) : made.original[i])
+      EXPECT_EQ(made.grid.z[i],
+                pit ? static_cast<float>(test::Valley(20, 23, test::Falling)) : made.original[i])
           << col << "," << row;
     }
   }
@@ -93,7 +94,9 @@ TEST(FlowConditioning, AFlatFloorDrainsRowByRowTowardsItsLowerEdge) {
   test::GridDem dem;
   dem.z = [](int col, int row) {
     const double side = 2.0 * std::max(0, std::abs(col - 20) - 1);
-    const double floor = row >= 30 ? test::Falling(row) : row >= 10 ? test::Falling(30) : test::Falling(30) + 10 - row;
+    const double floor = row >= 30   ? test::Falling(row)
+                         : row >= 10 ? test::Falling(30)
+                                     : test::Falling(30) + 10 - row;
     return 100 + side + floor;
   };
   const test::Conditioned made = test::Condition(dem);
