@@ -31,6 +31,37 @@ bool NextToOutside(const FlowGrid& grid, int col, int row) {
   return false;
 }
 
+// The lowest surface that drains everywhere to the outside, by repeated relaxation (slow, plain): a cell
+// is the higher of its own height and its lowest neighbour's surface, the cells beside the outside
+// their own height.
+std::vector<float> LowestDrainingSurface(const FlowGrid& grid, const std::vector<float>& z) {
+  std::vector<float> surface(z.size(), INFINITY);
+  for (int row = 0; row < grid.height; ++row)
+    for (int col = 0; col < grid.width; ++col)
+      if (NextToOutside(grid, col, row) || std::isnan(z[grid.Index(col, row)]))
+        surface[grid.Index(col, row)] = z[grid.Index(col, row)];
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int row = 0; row < grid.height; ++row) {
+      for (int col = 0; col < grid.width; ++col) {
+        const std::size_t i = grid.Index(col, row);
+        if (std::isnan(z[i]) || NextToOutside(grid, col, row)) continue;
+        float lowest = INFINITY;
+        for (int k = 0; k < 8; ++k) {
+          std::size_t n = 0;
+          if (grid.Neighbour(col, row, k, n)) lowest = std::min(lowest, surface[n]);
+        }
+        const float level = std::max(z[i], lowest);
+        if (level < surface[i]) {
+          surface[i] = level;
+          changed = true;
+        }
+      }
+    }
+  }
+  return surface;
+}
+
 TEST(FlowConditioning, EveryCellDrainsToTheOutsideAndNothingIsLowered) {
   for (unsigned seed = 1; seed <= 20; ++seed) {
     SCOPED_TRACE(seed);
@@ -68,6 +99,12 @@ TEST(FlowConditioning, EveryCellDrainsToTheOutsideAndNothingIsLowered) {
       }
     }
     EXPECT_EQ(drainedOut, valid);  // every cell counted once, at the cell where it leaves
+    // Filled no higher than it must be.
+    const std::vector<float> lowest = LowestDrainingSurface(grid, made.original);
+    for (std::size_t i = 0; i < lowest.size(); ++i)
+      if (!std::isnan(made.original[i])) {
+        ASSERT_EQ(grid.z[i], lowest[i]) << i;
+      }
   }
 }
 
