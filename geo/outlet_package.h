@@ -21,13 +21,25 @@ struct OutletPackage {
   double pathMetres = 0;
 };
 
+// The GeoPackage of an outlet without its features, made once for the outlets of one DEM.
+class PackageTemplate {
+ public:
+  // The layers outlet (points: name, kind, snapped_m), catchment (polygons: name, area_km2, cells) and
+  // flowpath (lines: name, length_m) in `crs`. Throws a Failure when GDAL cannot make it.
+  explicit PackageTemplate(const OGRSpatialReference& crs);
+  const std::string& Bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
 // A GeoPackage written beside its final place and renamed into it only once it is complete: never a
 // half-written one at `path`. Without `replace` an existing file is refused before anything is written.
 class PackageWriter {
  public:
-  // Writes the layers outlet (the given and the snapped point), catchment (one polygon, area_km2) and
-  // flowpath (one line, length_m) into the temporary file; throws a Failure naming `path`.
-  PackageWriter(const std::string& path, const OGRSpatialReference& crs, const OutletPackage& package,
+  // Writes the template with its features, the given and the snapped point, the catchment and its
+  // longest flow path, into the temporary file; throws a Failure naming `path`.
+  PackageWriter(const std::string& path, const PackageTemplate& empty, const OutletPackage& package,
                 bool replace);
   // Removes the temporary file unless it was put in place.
   ~PackageWriter();

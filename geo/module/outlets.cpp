@@ -10,7 +10,9 @@
 #include "cli/attempt.h"
 #include "cli/calculator.h"
 #include "cli/calculator_texts.h"
+#include "cli/ordered_work.h"
 #include "cli/summary.h"
+#include "core/extended.h"
 #include "core/file_errors.h"
 #include "geo/catchment.h"
 #include "geo/catchment_outline.h"
@@ -36,6 +38,7 @@ struct GivenOutlet {
   std::string name;    // names its files
   geo::Point at;
   std::string problem;  // why it cannot be used, found while reading it
+  std::string stem;     // its files' name in the folder, without the extension
 };
 
 // The DEM conditioned, and what the outlets are computed with.
@@ -47,8 +50,7 @@ struct OutletRun {
   geo::DemGrid grid;
   std::optional<geo::CellGeometry> geometry;
   std::optional<geo::LineMeasure> measure;
-  std::unique_ptr<geo::DemRaster> raster;      // the DEM as it is, for the profiles
-  std::map<std::string, std::string> written;  // node file -> the outlet it was written for
+  std::optional<geo::PackageTemplate> package;  // each outlet's GeoPackage before its features
 };
 
 void OpenDem(OutletRun& run) {
@@ -63,7 +65,6 @@ void OpenDem(OutletRun& run) {
   run.measure = geo::LineMeasure::ForCrs(*run.grid.crs);
   geo::ConditionDem(run.grid.flow, *run.geometry);
   geo::AccumulateFlow(run.grid.flow);
-  run.raster = std::make_unique<geo::DemRaster>(run.dem.dem);
 }
 
 // The outlets, each in the DEM's coordinate system; a layer's failure ends the run.
@@ -79,15 +80,19 @@ std::vector<GivenOutlet> ReadOutlets(const OutletRun& run) {
       crs.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
       geo::CrsTransform(&crs, *run.grid.crs).Apply(at);
     }
-    outlets.push_back({run.dem.dem, "", "outlet", at.front(), ""});
+    outlets.push_back({run.dem.dem, "", "outlet", at.front(), "", ""});
     return outlets;
   }
   geo::OutletPoints points(run.outlet.points,
                            {run.dem.layer, run.dem.where, std::nullopt, run.dem.nameField});
   const geo::CrsTransform transform(points.Crs(), *run.grid.crs);
   while (std::optional<geo::OutletFeature> feature = points.Next()) {
-    GivenOutlet given{run.outlet.points, texts::FeaturePrefix(points.Name(), feature->fid) + ": ",
-                      feature->name, feature->at, ""};
+    GivenOutlet given{run.outlet.points,
+                      texts::FeaturePrefix(points.Name(), feature->fid) + ": ",
+                      feature->name,
+                      feature->at,
+                      "",
+                      ""};
     if (given.name.empty()) given.name = points.Name() + "-" + std::to_string(feature->fid);
     if (!feature->notPoint.empty()) {
       given.problem = geo::NotAPoint(feature->notPoint);
@@ -101,6 +106,21 @@ std::vector<GivenOutlet> ReadOutlets(const OutletRun& run) {
   }
   if (outlets.empty()) throw Failure(texts::LayerPrefix(points.Name()) + ": " + geo::kNoFeatureSelected);
   return outlets;
+}
+
+// Each outlet's files' name; an outlet whose files another one before it names cannot be made.
+void NameFiles(std::vector<GivenOutlet>& outlets) {
+  std::map<std::string, std::string> named;  // stem -> the outlet it names
+  for (GivenOutlet& given : outlets) {
+    given.stem = geo::FileStem(given.name);
+    if (given.stem.empty()) given.stem = "outlet";
+    const std::string label =
+        given.prefix.empty() ? "the outlet" : given.prefix.substr(0, given.prefix.size() - 2);
+    const auto [taken, added] = named.emplace(given.stem, label);
+    if (!added && given.problem.empty())
+      given.problem = "the files " + given.stem + ".txt and " + given.stem + ".gpkg are named for " +
+                      taken->second + " too: name the files by a field whose values differ";
+  }
 }
 
 std::string InFolder(const OutletRun& run, const std::string& name) {
@@ -133,16 +153,14 @@ Made MakeOutlet(OutletRun& run, const GivenOutlet& given, std::vector<std::strin
   const geo::ProfileOptions profileOptions{run.dem.step, run.options.metres, true};
   std::optional<geo::FilledSurface> filled;
   if (run.outlet.filled) filled.emplace(run.grid, catchment.path);
+  std::optional<geo::DemRaster> dem;  // each outlet its own: outlets are made on several threads
+  if (!filled) dem.emplace(run.dem.dem);
   const geo::DemProfile profile =
-      geo::SampleProfile(filled ? filled->Raster() : *run.raster, *run.measure, path, profileOptions);
+      geo::SampleProfile(filled ? filled->Raster() : *dem, *run.measure, path, profileOptions);
   notices.insert(notices.end(), profile.notices.begin(), profile.notices.end());
 
-  std::string stem = geo::FileStem(given.name);
-  if (stem.empty()) stem = "outlet";
-  const std::string nodeFile = InFolder(run, stem + ".txt"), package = InFolder(run, stem + ".gpkg");
-  if (const auto taken = run.written.find(nodeFile); taken != run.written.end())
-    throw Failure("the node file " + nodeFile + " is already written for " + taken->second +
-                  ": name the files by a field whose values differ");
+  const std::string nodeFile = InFolder(run, given.stem + ".txt"),
+                    package = InFolder(run, given.stem + ".gpkg");
   if (!run.dem.overwrite &&
       std::filesystem::symlink_status(nodeFile).type() != std::filesystem::file_type::not_found)
     throw Failure(geo::FileExists(nodeFile));
@@ -166,11 +184,9 @@ Made MakeOutlet(OutletRun& run, const GivenOutlet& given, std::vector<std::strin
     std::filesystem::create_directories(run.dem.folder, error);
     if (error) ThrowFileError(error.value(), run.dem.folder);
   }
-  geo::PackageWriter writer(package, *run.grid.crs, contents, run.dem.overwrite);
+  geo::PackageWriter writer(package, *run.package, contents, run.dem.overwrite);
   geo::WriteProfileFile(nodeFile, profile, run.dem.overwrite);
   writer.Commit();
-  run.written.emplace(nodeFile,
-                      given.prefix.empty() ? "the outlet" : given.prefix.substr(0, given.prefix.size() - 2));
   return {nodeFile, contents.areaKm2, snapped};
 }
 
@@ -220,30 +236,41 @@ ModeSteps OutletSteps(const Options& options) {
 
 int RunOutlets(const Options& options, std::ostream& out, std::ostream& err) {
   const ModeSteps mode = OutletSteps(options);
-  OutletRun run{options, *options.fromDem, *options.fromDem->outlet, mode, {}, {}, {}, {}, {}};
+  OutletRun run{options, *options.fromDem, *options.fromDem->outlet, mode, {}, {}, {}, {}};
   if (mode.begin) mode.begin(options, out);
   const Outcome opened = Attempt([&](std::ostream&) { OpenDem(run); });
   for (const std::string& notice : run.grid.notices) err << run.dem.dem << texts::kNotice << notice << '\n';
   if (!Emit(run.dem.dem, opened, mode, out, err)) return kSomeFailed;
   std::vector<GivenOutlet> outlets;
   const std::string source = run.outlet.outlet ? run.dem.dem : run.outlet.points;
-  if (!Emit(source, Attempt([&](std::ostream&) { outlets = ReadOutlets(run); }), mode, out, err))
-    return kSomeFailed;
+  const Outcome read = Attempt([&](std::ostream&) {
+    outlets = ReadOutlets(run);
+    NameFiles(outlets);
+    run.package.emplace(*run.grid.crs);
+  });
+  if (!Emit(source, read, mode, out, err)) return kSomeFailed;
 
+  // The outlets of the one conditioned DEM on the jobs' threads, their results in their order.
+  std::vector<std::vector<std::string>> notices(outlets.size());
+  const unsigned jobs = !ExtendedThreadSafe() ? 1 : options.jobs > 0 ? options.jobs : AvailableCores();
   bool allSucceeded = true;
-  for (const GivenOutlet& given : outlets) {
-    std::vector<std::string> notices;
-    Outcome made =
-        Attempt([&](std::ostream& output) { WriteResult(run, MakeOutlet(run, given, notices), output); });
-    if (made.failure) made.failure = given.prefix + *made.failure;
-    made.places.clear();  // the prefix names the place: a node file the module wrote has no bad line
-    out.flush();          // a notice stands before its outlet's output
-    for (const std::string& notice : notices)
-      err << given.source << ": "
-          << given.prefix.substr(0, given.prefix.empty() ? 0 : given.prefix.size() - 2)
-          << (given.prefix.empty() ? "notice: " : texts::kNotice) << notice << '\n';
-    if (!Emit(given.source, made, mode, out, err)) allSucceeded = false;
-  }
+  RunInOrder(
+      outlets.size(), jobs,
+      [&](std::size_t i) {
+        return Attempt(
+            [&](std::ostream& output) { WriteResult(run, MakeOutlet(run, outlets[i], notices[i]), output); });
+      },
+      [&](std::size_t i, Outcome& made) {
+        const GivenOutlet& given = outlets[i];
+        if (made.failure) made.failure = given.prefix + *made.failure;
+        made.places.clear();  // the prefix names the place: a node file the module wrote has no bad line
+        out.flush();          // a notice stands before its outlet's output
+        for (const std::string& notice : notices[i])
+          err << given.source << ": "
+              << given.prefix.substr(0, given.prefix.empty() ? 0 : given.prefix.size() - 2)
+              << (given.prefix.empty() ? "notice: " : texts::kNotice) << notice << '\n';
+        if (!Emit(given.source, made, mode, out, err)) allSucceeded = false;
+      });
   return allSucceeded ? kAllSucceeded : kSomeFailed;
 }
 
