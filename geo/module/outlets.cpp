@@ -65,6 +65,8 @@ void OpenDem(OutletRun& run) {
   run.measure = geo::LineMeasure::ForCrs(*run.grid.crs);
   geo::ConditionDem(run.grid.flow, *run.geometry);
   geo::AccumulateFlow(run.grid.flow);
+  // The conditioned surface is needed further only for --filled profiles: 4 bytes a cell given back.
+  if (!run.outlet.filled) std::vector<float>().swap(run.grid.flow.z);
 }
 
 // The outlets, each in the DEM's coordinate system; a layer's failure ends the run.

@@ -135,6 +135,18 @@ TEST_F(FromOutlet, OutletsOfALayerAreEachComputedAndSummarised) {
                                                   "dem.tif", "sections.csv"}));
 }
 
+TEST_F(FromOutlet, TwoOutletsNamingOneFileAreNotBothWritten) {
+  folder_.Write("sections.csv", "name,X,Y\ndam," + kOutlet + "\ndam," + kUpstream + "\n");
+  const Outcome run = Run({"--outlets", "sections.csv", "--name", "name", "--snap", "0", "--jobs", "2"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "dam.txt\t 1.180(km)\t30.0273(" + kPerMille + ")\tF=0.4100" + kKm2 + "\n");
+  EXPECT_NE(
+      run.err.find("sections.csv: layer sections, feature 2: the files dam.txt and dam.gpkg are named for "
+                   "layer sections, feature 1 too: name the files by a field whose values differ\n"),
+      std::string::npos)
+      << run.err;
+}
+
 TEST_F(FromOutlet, TheOutletSnapsToTheLargestAccumulationNearbyAndSaysHowFar) {
   // Two cells east of the floor: the default snap is two cells of the shorter side, 20 m.
   const Outcome run = Run({"--outlet", "500225,3999010"});
