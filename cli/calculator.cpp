@@ -1,5 +1,6 @@
 #include "cli/calculator.h"
 
+#include <atomic>
 #include <deque>
 #include <exception>
 #include <filesystem>
@@ -8,12 +9,14 @@
 
 #include "cli/attempt.h"
 #include "cli/calculator_texts.h"
+#include "cli/descriptor_buffer.h"
 #include "cli/folder_files.h"
 #include "cli/from_dem.h"
 #include "cli/modes.h"
 #include "cli/options.h"
 #include "cli/ordered_work.h"
 #include "core/extended.h"
+#include "core/table_text.h"
 
 namespace quelvar {
 namespace {
@@ -70,16 +73,23 @@ class Items {
 int RunFiles(const Options& options, std::ostream& out, std::ostream& err) {
   const ModeSteps& mode = StepsOf(options.mode);
   if (mode.begin) mode.begin(options, out);
+  if (mode.clashes) {
+    const std::vector<OutputClash> clashes = mode.clashes(options);
+    for (const OutputClash& clash : clashes) Emit(clash.file, Outcome{"", clash.message}, mode, out, err);
+    if (!clashes.empty()) return kSomeFailed;
+  }
   const Items items(options, mode);
-  // A document, and the node files --import writes (two tables may name one), are made one file after
-  // the other.
+  // A document, and the node files --import writes, are made one file after the other.
   const bool oneByOne = !ExtendedThreadSafe() || mode.document || options.mode == Mode::kImport;
   const unsigned jobs = oneByOne ? 1 : options.jobs > 0 ? options.jobs : AvailableCores();
   bool allSucceeded = true;
   std::vector<ReportProfile> parts;
+  // Once standard output takes no more, the run ends: the files left would be processed for nothing.
+  std::atomic<bool> outputFailed = false;
   RunInOrder(
       items.size(), jobs,
       [&](std::size_t i) {
+        if (outputFailed) return Outcome{};
         if (const Outcome* failure = items.ListingFailure(i)) return *failure;
         return Attempt([&](std::ostream& output) {
           if (mode.document) {
@@ -90,25 +100,26 @@ int RunFiles(const Options& options, std::ostream& out, std::ostream& err) {
         });
       },
       [&](std::size_t i, Outcome& outcome) {
-        if (Emit(items.Name(i), outcome, mode, out, err)) return;
+        if (outputFailed) return;
+        const bool succeeded = Emit(items.Name(i), outcome, mode, out, err);
+        if (!out) outputFailed = true;
+        if (succeeded) return;
         allSucceeded = false;
         if (mode.document && !items.ListingFailure(i))
           parts.push_back(mode.document->failedPart(items.Name(i), FailureRecord(outcome)));
       });
-  if (mode.document) {
+  if (mode.document && !outputFailed) {
     const Outcome written = Attempt([&](std::ostream&) { mode.document->write(options, parts); });
     if (!Emit(options.reportFile, written, mode, out, err)) allSucceeded = false;
   }
   return allSucceeded ? kAllSucceeded : kSomeFailed;
 }
 
-}  // namespace
-
-int RunCalculator(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunArguments(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   Options options;
   const Outcome parsed = Attempt([&](std::ostream&) { options = ParseOptions(args); });
   if (parsed.failure) {
-    err << texts::kProgram << ": " << *parsed.failure << "\n\n" << texts::kUsage;
+    err << texts::kProgram << ": " << PrintableText(*parsed.failure) << "\n\n" << texts::kUsage;
     return kBadArguments;
   }
   if (options.help) {
@@ -117,6 +128,22 @@ int RunCalculator(const std::vector<std::string>& args, std::ostream& out, std::
   }
   if (options.fromDem) return RunFromDem(options, out, err);
   return RunFiles(options, out, err);
+}
+
+}  // namespace
+
+// What reached neither output is a failure too: a run whose results were lost must not exit 0. A
+// failed standard error can say nothing, but its status says it.
+int RunCalculator(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  int status = RunArguments(args, out, err);
+  out.flush();
+  if (!out) {
+    err << texts::kProgram << ": " << texts::CannotWriteOutput(WriteFailureReason(out)) << '\n';
+    if (status == kAllSucceeded) status = kSomeFailed;
+  }
+  err.flush();
+  if (!err && status == kAllSucceeded) status = kSomeFailed;
+  return status;
 }
 
 }  // namespace quelvar

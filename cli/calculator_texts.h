@@ -129,7 +129,7 @@ inline constexpr const char* kUsage =
     "    --out NODEFILE   the node file of the one table (default: beside it, STEM.txt)\n"
     "    --columns A,B    the distance and the elevation column: positions from 1 or header names\n"
     "    --separator C    comma, semicolon, tab or blanks (default: detected)\n"
-    "    --force          replace an existing node file (never the table itself)\n"
+    "    --force          replace an existing node file (never a table of the run)\n"
     "    --round          write numbers with more decimals than the grid shows as it shows them\n"
     "  --help        show this text\n"
     "--nodes, --sheet, --summary, --report and --import exclude each other.\n"
@@ -192,6 +192,12 @@ inline std::string BadColumns(const std::string& columns) {
 }
 inline constexpr const char* kOutNeedsMode = "--out goes with --import or --from-dem";
 
+// Standard output that did not take all of the output (a full disk, a closed pipe), printed as
+// "quelvar-calc: MESSAGE"; `reason` is the system's ("No space left on device"), or "" when unknown.
+inline std::string CannotWriteOutput(const std::string& reason) {
+  return "cannot write standard output" + (reason.empty() ? std::string() : ": " + reason);
+}
+
 // A module the command needs and cannot load (--report's, --from-dem's), printed as "NAME: MESSAGE"
 // where NAME is the report's file or the DEM.
 inline std::string ModuleMissing(const std::string& name, const std::string& file, const std::string& why) {
@@ -211,12 +217,26 @@ inline std::string Imported(const std::string& nodeFile, std::size_t nodes) {
 }
 inline constexpr const char* kHeaderSaysMetres = "\tdistances in m (--unit m)";
 inline constexpr const char* kHeaderSaysKilometres = "\tdistances in km";
+// What a node file that could not be written was for, after the writer's message: "a.txt: I/O error
+// 112 (writing the node file of big.csv)", "(... of rivers.gpkg, layer creek, feature 3)".
+inline std::string WritingFor(const std::string& madeFor) {
+  return " (writing the node file of " + madeFor + ")";
+}
 // Its refusals, reported as "TABLE: PROBLEM".
 inline std::string NodeFileExists(const std::string& nodeFile) {
   return nodeFile + " exists: --force replaces it";
 }
 inline std::string NodeFileIsTheTable(const std::string& nodeFile) {
   return nodeFile + " is the table itself: --out names another node file";
+}
+// A run that would write over its own tables or twice over one node file writes nothing.
+inline std::string NodeFileIsATable(const std::string& nodeFile, const std::string& table) {
+  return nodeFile + " is the table " + table +
+         " of this run: nothing was written (import this table alone, with --out naming another node file)";
+}
+inline std::string NodeFileOfTwoTables(const std::string& nodeFile, const std::string& table) {
+  return nodeFile + " is also the node file of " + table +
+         ": nothing was written (import one of them alone, with --out naming another node file)";
 }
 inline constexpr const char* kRoundWrites = "--round writes such numbers as the grid shows them, rounded";
 

@@ -51,6 +51,8 @@ constexpr ModeSteps kImport = {
     },
     nullptr,
     false,
+    nullptr,
+    ImportClashes,
 };
 
 constexpr DocumentSteps kReportDocument = {ReportPart, FailedReportProfile, WriteReport};

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/import_targets.h"
 #include "cli/options.h"
 #include "report/content/report_document.h"
 
@@ -30,6 +31,9 @@ struct ModeSteps {
   bool takesFolders;
   // Set for a mode that makes one document instead of writing each file's output (`file` is unused).
   const DocumentSteps* document = nullptr;
+  // What a mode that writes files would write over, planned before any file is processed: the run
+  // then refuses each under its file's name and processes none. Null when the mode writes no file.
+  std::vector<OutputClash> (*clashes)(const Options& options) = nullptr;
 };
 
 const ModeSteps& StepsOf(Mode mode);

@@ -24,6 +24,8 @@ enum class FailureKind {
   kRowWouldNotLoad,            // the saved file would fail to load at Row().row, with Cause()
   kOldContentsNotWrittenBack,  // a write in place failed (Cause()) and the old bytes are not back;
                                // Detail(): the copy that keeps them, or ""
+  kOldCopyNotRemoved,          // a write in place succeeded, but its copy of the old bytes, Detail(),
+                               // could not be removed (Cause())
   kTableProblems,              // a table that cannot be a profile: a TableFailure (table_problem.h)
   kTableTooLarge,
 };
@@ -47,6 +49,7 @@ struct FailureFacts {
   RowFacts row_;
   std::shared_ptr<const Failure> cause_;
   std::string detail_;
+  std::string reason_;
 };
 
 // A failure of the program's own operations. The message is the English text, word for word, that
@@ -55,13 +58,17 @@ class Failure : private FailureFacts, public std::runtime_error {
  public:
   explicit Failure(const std::string& message) : std::runtime_error(message) {}
   Failure(FailureKind kind, const std::string& message, RowFacts row = {},
-          std::shared_ptr<const Failure> cause = nullptr, std::string detail = {})
-      : FailureFacts{kind, row, std::move(cause), std::move(detail)}, std::runtime_error(message) {}
+          std::shared_ptr<const Failure> cause = nullptr, std::string detail = {}, std::string reason = {})
+      : FailureFacts{kind, row, std::move(cause), std::move(detail), std::move(reason)},
+        std::runtime_error(message) {}
 
   FailureKind Kind() const { return kind_; }
   const RowFacts& Row() const { return row_; }
   const Failure* Cause() const { return cause_.get(); }
   const std::string& Detail() const { return detail_; }
+  // Why the system refused, in its own words ("No space left on device"), for a file-system error
+  // whose message is one of the fixed texts below; "" for other failures.
+  const std::string& Reason() const { return reason_; }
 };
 
 // A problem met at a place in a file: its line (from 1; 0 for the file as a whole), the text there
@@ -112,7 +119,17 @@ inline std::string IoErrorMessage(int code) { return "I/O error " + std::to_stri
 inline Failure OldContentsNotWrittenBack(const Failure& write, const std::string& copy) {
   const std::string text = std::string(write.what()) + ". The old contents could not be written back" +
                            (copy.empty() ? std::string() : "; they are kept in " + copy);
-  return Failure(FailureKind::kOldContentsNotWrittenBack, text, {}, std::make_shared<Failure>(write), copy);
+  return Failure(FailureKind::kOldContentsNotWrittenBack, text, {}, std::make_shared<Failure>(write), copy,
+                 write.Reason());
+}
+// A write in place that succeeded, but whose copy of the old contents stayed: the file is saved, the
+// copy is to be removed by hand.
+inline Failure OldCopyNotRemoved(const Failure& removal, const std::string& copy) {
+  const std::string text =
+      std::string("The file is saved, but the copy of its old contents could not be removed (") +
+      removal.what() + "): " + copy;
+  return Failure(FailureKind::kOldCopyNotRemoved, text, {}, std::make_shared<Failure>(removal), copy,
+                 removal.Reason());
 }
 
 // The warning of a cell typed longer than its limit, in GB2312: "注意" and "数据宽度不能超过12个字符.".

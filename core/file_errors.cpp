@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "core/failure.h"
 #include "core/path_parts.h"
@@ -81,6 +82,16 @@ std::string FileErrorMessage(int error, const std::string& name) {
   }
 }
 
-void ThrowFileError(int error, const std::string& name) { throw Failure(FileErrorMessage(error, name)); }
+std::string FileErrorReason(int error) {
+  const char* description = strerrordesc_np(error);  // unlike strerror, safe on any thread
+  return description ? description : "";
+}
+
+Failure FileFailure(int error, const std::string& name) {
+  return Failure(FailureKind::kAsGiven, FileErrorMessage(error, name), {}, nullptr, {},
+                 FileErrorReason(error));
+}
+
+void ThrowFileError(int error, const std::string& name) { throw FileFailure(error, name); }
 
 }  // namespace quelvar

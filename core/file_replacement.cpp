@@ -2,56 +2,22 @@
 #include "core/file_replacement.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <random>
-#include <utility>
-#include <vector>
 
 #include "core/failure.h"
+#include "core/file_attributes.h"
+#include "core/file_descriptor.h"
 #include "core/file_errors.h"
+#include "core/file_place.h"
 #include "core/path_parts.h"
 
 namespace quelvar {
 namespace {
-
-// The file a name stands for: symbolic links followed, so the link stays and its target is replaced.
-std::string FinalTarget(const std::string& name) {
-  std::string target = name;
-  for (int depth = 0; depth < 40; ++depth) {
-    std::vector<char> link(PATH_MAX + 1);
-    const ssize_t length = readlink(target.c_str(), link.data(), PATH_MAX);
-    if (length < 0) return target;  // not a link (or missing: then it is created)
-    std::string next(link.data(), static_cast<std::size_t>(length));
-    const std::string::size_type slash = target.find_last_of('/');
-    if (next.front() != '/' && slash != std::string::npos) next = target.substr(0, slash + 1) + next;
-    target = next;
-  }
-  ThrowFileError(ELOOP, name);
-}
-
-// A descriptor closed on every way out; Close() reports the error a close may bring.
-class Descriptor {
- public:
-  explicit Descriptor(int fd = -1) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  void Reset(int fd) {
-    if (fd_ >= 0) close(fd_);
-    fd_ = fd;
-  }
-  bool Close() { return close(std::exchange(fd_, -1)) == 0; }
-
- private:
-  int fd_;
-};
 
 bool WriteAll(int fd, const std::string& bytes, bool atStart) {
   std::size_t done = 0;
@@ -77,33 +43,17 @@ bool ReadAll(int fd, std::string& bytes) {
   }
 }
 
-// The file's folder, open for creating and renaming in it; fsync is tried on it where it can be read.
-class Folder {
- public:
-  Folder(const std::string& target, const std::string& name) {
-    const std::string path = FolderOf(target);
-    fd_.Reset(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd_.get() < 0 && errno == EACCES) fd_.Reset(open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (fd_.get() < 0) ThrowFileError(errno, name);
-  }
-  int fd() const { return fd_.get(); }
-  void Sync() const { fsync(fd_.get()); }  // the rename itself reaches the disk; best effort
-
- private:
-  Descriptor fd_;
-};
-
 // A new file of a short name in the folder, so that it fits wherever the target's own name does;
 // removed again unless it was renamed into place or kept.
 class TemporaryFile {
  public:
   // errno tells why, when created() is false.
-  TemporaryFile(const Folder& folder, mode_t mode) : folder_(folder) {
+  TemporaryFile(const FilePlace& place, mode_t mode) : place_(place) {
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
       name_ = ".quelvar-";
       for (int i = 0; i < 6; ++i) name_ += "abcdefghijklmnopqrstuvwxyz0123456789"[random() % 36];
-      fd_.Reset(openat(folder.fd(), name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+      fd_.Reset(openat(folder(), name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
       if (fd_.get() >= 0 || errno != EEXIST) break;
     }
     created_ = fd_.get() >= 0;
@@ -111,7 +61,7 @@ class TemporaryFile {
   ~TemporaryFile() {
     const int error = errno;
     fd_.Close();
-    if (created_ && !kept_) unlinkat(folder_.fd(), name_.c_str(), 0);  // never a name made elsewhere
+    if (created_ && !kept_) unlinkat(folder(), name_.c_str(), 0);  // never a name made elsewhere
     errno = error;
   }
   TemporaryFile(const TemporaryFile&) = delete;
@@ -119,30 +69,63 @@ class TemporaryFile {
 
   bool created() const { return created_; }
   int fd() const { return fd_.get(); }
-  std::string Path(const std::string& target) const { return FolderOf(target) + "/" + name_; }
+  std::string Path() const { return FolderOf(place_.path) + "/" + name_; }
 
-  // On disk, closed and renamed to `base`; false with errno set when a step fails.
-  bool CommitAs(const std::string& base) {
-    if (fsync(fd_.get()) != 0 || !fd_.Close()) return false;
-    if (renameat(folder_.fd(), name_.c_str(), folder_.fd(), base.c_str()) != 0) return false;
+  // On disk, closed and renamed over the file (which is then replaced); false with errno set when a
+  // step fails. A failure of the folder's fsync comes after the rename: the new content stands.
+  bool CommitOver() {
+    if (!Seal() || renameat(folder(), name_.c_str(), folder(), place_.base.c_str()) != 0) return false;
     kept_ = true;
-    folder_.Sync();
-    return true;
+    return place_.Sync();
   }
+
+  enum class Commit { kDone, kExists, kFailed, kNoWayToCreate };
+  // On disk, closed and given the file's name, where nothing has it yet (kExists otherwise, also for
+  // anything made there since an earlier look). kFailed with errno set; after the name was given
+  // only by a failing fsync of the folder or, where the system has no renaming without replacing,
+  // by a failing removal of the temporary name. kNoWayToCreate (the temporary file removed) where the
+  // file system can neither rename without replacing nor link.
+  Commit CommitAsNew() {
+    if (!Seal()) return Commit::kFailed;
+    if (renameat2(folder(), name_.c_str(), folder(), place_.base.c_str(), RENAME_NOREPLACE) == 0) {
+      kept_ = true;
+    } else if (errno == EEXIST) {
+      return Commit::kExists;
+    } else if (errno == EINVAL || errno == ENOSYS) {  // a file system without it: a link never replaces
+      if (linkat(folder(), name_.c_str(), folder(), place_.base.c_str(), 0) != 0) {
+        if (errno == EEXIST) return Commit::kExists;
+        if (errno != EPERM && errno != ENOTSUP && errno != EMLINK) return Commit::kFailed;
+        return Remove() ? Commit::kNoWayToCreate : Commit::kFailed;
+      }
+      if (!Remove()) return Commit::kFailed;
+    } else {
+      return Commit::kFailed;
+    }
+    return place_.Sync() ? Commit::kDone : Commit::kFailed;
+  }
+
   // On disk and closed, to stay if what it guards goes wrong.
   bool Seal() { return fsync(fd_.get()) == 0 && fd_.Close(); }
   void Keep() { kept_ = true; }
+  // Removed now; false with errno set when the removal fails (the file then stays).
+  bool Remove() {
+    kept_ = true;
+    return unlinkat(folder(), name_.c_str(), 0) == 0;
+  }
 
  private:
-  const Folder& folder_;
+  int folder() const { return place_.folder.get(); }
+
+  const FilePlace& place_;
   std::string name_;
   Descriptor fd_;
   bool created_ = false;
   bool kept_ = false;
 };
 
-// Gives the temporary file the old file's owner, group and mode; false when this user cannot.
-bool TakeIdentity(int fd, const struct stat& old, const std::string& name) {
+// Gives the temporary file the old file's owner, group, mode, extended attributes and ACL; false when
+// this user cannot.
+bool TakeIdentity(int fd, int oldFd, const struct stat& old, const std::string& name) {
   // The owner first: a change of owner clears the set-user-ID and set-group-ID bits.
   if (fchown(fd, old.st_uid, old.st_gid) != 0) {
     if (errno == EPERM) return false;
@@ -152,6 +135,7 @@ bool TakeIdentity(int fd, const struct stat& old, const std::string& name) {
     if (errno == EPERM) return false;
     ThrowFileError(errno, name);
   }
+  if (!CopyExtendedAttributes(oldFd, fd, name)) return false;
   struct stat now {};
   if (fstat(fd, &now) != 0) ThrowFileError(errno, name);
   // The kernel drops the set-group-ID bit silently for a group the user is not in.
@@ -159,11 +143,13 @@ bool TakeIdentity(int fd, const struct stat& old, const std::string& name) {
          (now.st_mode & 07777) == (old.st_mode & 07777);
 }
 
-// Writes the file through its own descriptor, so that it keeps its owner, group, links and folder
-// entry. The old bytes come back if any step fails.
-void WriteInPlace(const std::string& target, const Folder& folder, const std::string& name,
-                  const std::string& content) {
-  Descriptor file(open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+// Writes the file through its own descriptor, so that it keeps its owner, group, links, attributes
+// and folder entry. The old bytes come back if any step fails.
+void WriteInPlace(const FilePlace& place, const std::string& name, const std::string& content) {
+  const auto open = [&](int flags) {
+    return openat(place.folder.get(), place.base.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  };
+  Descriptor file(open(O_RDWR));
   if (file.get() < 0) ThrowFileError(errno, name);
   struct stat old {};
   if (fstat(file.get(), &old) != 0) ThrowFileError(errno, name);
@@ -172,7 +158,7 @@ void WriteInPlace(const std::string& target, const Folder& folder, const std::st
   if (!ReadAll(file.get(), before)) ThrowFileError(errno, name);
 
   // A copy on disk as well, for as long as the write runs, where the folder takes one.
-  TemporaryFile copy(folder, 0600);
+  TemporaryFile copy(place, 0600);
   const bool copied = copy.created() && WriteAll(copy.fd(), before, false) && copy.Seal();
 
   const auto put = [](int fd, const std::string& bytes) {
@@ -185,46 +171,131 @@ void WriteInPlace(const std::string& target, const Folder& folder, const std::st
     if (fstat(file.get(), &now) == 0 && (now.st_mode & 07777) != (old.st_mode & 07777)) {
       [[maybe_unused]] const int ignored = fchmod(file.get(), old.st_mode & 07777);  // best effort
     }
-    if (file.Close()) return;
+    if (file.Close()) {
+      if (copy.created() && !copy.Remove()) throw OldCopyNotRemoved(FileFailure(errno, name), copy.Path());
+      return;
+    }
   }
   const int error = errno;
   bool restored = file.get() >= 0 && put(file.get(), before);
   if (!restored) {  // the descriptor is gone (its close failed): through a new one
-    Descriptor again(open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    Descriptor again(open(O_WRONLY));
     restored = again.get() >= 0 && put(again.get(), before) && again.Close();
   }
   if (!restored) {
     if (copied) copy.Keep();
-    throw OldContentsNotWrittenBack(Failure(FileErrorMessage(error, name)), copied ? copy.Path(target) : "");
+    throw OldContentsNotWrittenBack(FileFailure(error, name), copied ? copy.Path() : "");
   }
   ThrowFileError(error, name);
+}
+
+// The old file, open for its extended attributes: for reading, or for writing where only that is allowed.
+Descriptor OpenOld(const FilePlace& place, const struct stat& old, const std::string& name) {
+  Descriptor file;
+  for (const int access : {O_RDONLY, O_WRONLY}) {
+    file.Reset(openat(place.folder.get(), place.base.c_str(), access | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    if (file.get() >= 0 || errno != EACCES) break;
+  }
+  if (file.get() < 0) ThrowFileError(errno, name);
+  struct stat now {};
+  if (fstat(file.get(), &now) != 0) ThrowFileError(errno, name);
+  if (now.st_dev != old.st_dev || now.st_ino != old.st_ino)
+    ThrowFileError(EBUSY, name);  // replaced meanwhile
+  return file;
+}
+
+// Replaces the existing regular file `old` at the place.
+void Replace(const FilePlace& place, const struct stat& old, const std::string& name,
+             const std::string& content) {
+  if (old.st_nlink > 1) return WriteInPlace(place, name, content);
+  const Descriptor original = OpenOld(place, old, name);
+  TemporaryFile temporary(place, 0600);
+  if (!temporary.created()) {
+    if (errno == EACCES || errno == EPERM) return WriteInPlace(place, name, content);
+    ThrowFileError(errno, name);
+  }
+  if (!WriteAll(temporary.fd(), content, false)) ThrowFileError(errno, name);
+  // After the write: writing clears the set-ID bits of a file.
+  if (TakeIdentity(temporary.fd(), original.get(), old, name)) {
+    if (!temporary.CommitOver()) ThrowFileError(errno, name);
+    return;
+  }
+  if (!temporary.Remove()) ThrowFileError(errno, name);  // before the write in place, which would hide it
+  WriteInPlace(place, name, content);
+}
+
+// Where the file system can neither rename without replacing nor link: the file is made under its
+// own name, which never replaces anything either, and removed again if its writing fails.
+bool CreateUnderItsName(const FilePlace& place, const std::string& name, const std::string& content) {
+  const int folder = place.folder.get();
+  Descriptor file(
+      openat(folder, place.base.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+  struct stat made {};
+  if (file.get() < 0 || fstat(file.get(), &made) != 0) {
+    if (errno == EEXIST) return false;
+    ThrowFileError(errno, name);
+  }
+  if (WriteAll(file.get(), content, false) && fsync(file.get()) == 0 && file.Close()) {
+    if (!place.Sync()) ThrowFileError(errno, name);
+    return true;
+  }
+  const Failure failure = FileFailure(errno, name);
+  struct stat now {};  // the file made just now, not yet whole, unless another took its name since
+  if (fstatat(folder, place.base.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_ino == made.st_ino &&
+      now.st_dev == made.st_dev) {
+    unlinkat(folder, place.base.c_str(), 0);
+  }
+  throw failure;
+}
+
+// Creates the file at the place with the content; false, having written nothing there, when
+// something has the name.
+bool Create(const FilePlace& place, const std::string& name, const std::string& content) {
+  TemporaryFile temporary(place, 0666);
+  if (!temporary.created()) ThrowFileError(errno, name);
+  if (!WriteAll(temporary.fd(), content, false)) ThrowFileError(errno, name);
+  switch (temporary.CommitAsNew()) {
+    case TemporaryFile::Commit::kDone:
+      return true;
+    case TemporaryFile::Commit::kExists:
+      return false;
+    case TemporaryFile::Commit::kNoWayToCreate:
+      return CreateUnderItsName(place, name, content);
+    case TemporaryFile::Commit::kFailed:
+      break;
+  }
+  ThrowFileError(errno, name);
 }
 
 }  // namespace
 
 void ReplaceFileContent(const std::string& name, const std::string& content) {
-  const std::string target = FinalTarget(name);
-  struct stat old {};
-  const bool exists = stat(target.c_str(), &old) == 0;
-  if (exists) {
+  // A file or a link made at the name between the look and the write is looked at again.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const FilePlace place = FollowedPlace(name);
+    struct stat old {};
+    if (fstatat(place.folder.get(), place.base.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno != ENOENT) ThrowFileError(errno, name);
+      if (Create(place, name, content)) return;
+      continue;
+    }
+    if (S_ISLNK(old.st_mode)) continue;
     if (!S_ISREG(old.st_mode)) ThrowFileError(EACCES, name);  // a folder, a FIFO, a device
     // A file nobody may write is read-only, also for the superuser.
-    if ((old.st_mode & 0222) == 0 || faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+    if ((old.st_mode & 0222) == 0 ||
+        faccessat(place.folder.get(), place.base.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) {
       ThrowFileError(EACCES, name);
     }
+    return Replace(place, old, name, content);
   }
-  const Folder folder(target, name);
-  if (exists && old.st_nlink > 1) return WriteInPlace(target, folder, name, content);
+  ThrowFileError(EBUSY, name);  // the name keeps changing under the save
+}
 
-  TemporaryFile temporary(folder, exists ? 0600 : 0666);
-  if (!temporary.created()) {
-    if (exists && (errno == EACCES || errno == EPERM)) return WriteInPlace(target, folder, name, content);
-    ThrowFileError(errno, name);
-  }
-  if (!WriteAll(temporary.fd(), content, false)) ThrowFileError(errno, name);
-  // After the write: writing clears the set-ID bits of a file.
-  if (exists && !TakeIdentity(temporary.fd(), old, name)) return WriteInPlace(target, folder, name, content);
-  if (!temporary.CommitAs(BaseOf(target))) ThrowFileError(errno, name);
+bool CreateFileContent(const std::string& name, const std::string& content) {
+  const FilePlace place = PlaceOf(name, name);
+  struct stat existing {};
+  if (fstatat(place.folder.get(), place.base.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) return false;
+  return Create(place, name, content);
 }
 
 }  // namespace quelvar

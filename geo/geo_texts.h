@@ -127,6 +127,10 @@ inline std::string NameTaken(const std::string& file, long long byFeature) {
   return "the node file " + file + " is already written for feature " + std::to_string(byFeature) +
          ": name the files by a field whose values differ";
 }
+inline std::string NodeFileIsAnInput(const std::string& file, const std::string& input) {
+  return "the node file " + file + " is " + input +
+         ", which this run reads: nothing was written for this line (--out names another folder)";
+}
 inline std::string FileExists(const std::string& file) {
   return "the node file " + file + " exists already (--overwrite replaces it)";
 }

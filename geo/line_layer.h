@@ -40,6 +40,9 @@ class LineLayer {
   LineLayer& operator=(const LineLayer&) = delete;
 
   const std::string& Name() const { return name_; }
+
+  // The files the data set is read from (DataSetFiles).
+  std::vector<std::string> Files() const;
   // The layer's coordinate system (GIS order), or null when it names none.
   const OGRSpatialReference* Crs() const { return crs_.get(); }
 

@@ -70,6 +70,10 @@ inline std::string BadCrs(const std::string& crs) {
 }
 
 // The files.
+inline std::string OutletFileIsAnInput(const std::string& file, const std::string& input) {
+  return "the file " + file + " is " + input +
+         ", which this run reads: nothing was written for this outlet (--out names another folder)";
+}
 inline std::string PackageExists(const std::string& file) {
   return "the GeoPackage " + file + " exists already (--overwrite replaces it)";
 }

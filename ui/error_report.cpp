@@ -115,6 +115,10 @@ QString Worded(const Failure& failure) {
         return Text(texts::kOldContentsNotWrittenBack).arg(Worded(*failure.Cause()));
       return Text(texts::kOldContentsKeptIn)
           .arg(Worded(*failure.Cause()), QString::fromLocal8Bit(failure.Detail().c_str()));
+    case FailureKind::kOldCopyNotRemoved:
+      if (!failure.Cause()) break;
+      return Text(texts::kOldCopyNotRemoved)
+          .arg(Worded(*failure.Cause()), QString::fromLocal8Bit(failure.Detail().c_str()));
     case FailureKind::kTableProblems:
       if (const auto* table = dynamic_cast<const TableFailure*>(&failure))
         return TableProblemsText(table->TableProblems());

@@ -29,6 +29,9 @@ inline constexpr const char* kRowWouldNotLoad = "第%1行：%2";
 // A write in place failed with %1 and the old contents could not be put back; %2 is the copy keeping them.
 inline constexpr const char* kOldContentsNotWrittenBack = "%1；原来的内容也未能写回";
 inline constexpr const char* kOldContentsKeptIn = "%1；原来的内容未能写回，另存在 %2 中";
+// A write in place succeeded, but its copy of the old contents, %2, could not be removed (%1).
+inline constexpr const char* kOldCopyNotRemoved =
+    "文件已保存，但原来内容的副本 %2 未能删除（%1），请手工删除";
 inline constexpr const char* kTableTooLarge = "表格文件太大（超过 16 MiB），不是一个纵断面";
 
 // A table that cannot be a profile: each problem on a line of its own, "第%1行：%2" where it has a line

@@ -1,6 +1,7 @@
 #include "geo/module/outlets.h"
 
 #include <ogr_spatialref.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <map>
@@ -10,6 +11,7 @@
 #include "cli/attempt.h"
 #include "cli/calculator.h"
 #include "cli/calculator_texts.h"
+#include "cli/node_file_output.h"
 #include "cli/ordered_work.h"
 #include "cli/summary.h"
 #include "core/extended.h"
@@ -31,6 +33,15 @@ namespace {
 
 namespace texts = calculator_texts;
 
+// A file as the system tells it from every other: its device and inode.
+using FileId = std::pair<dev_t, ino_t>;
+
+std::optional<FileId> IdOf(const std::string& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0) return std::nullopt;
+  return FileId{status.st_dev, status.st_ino};
+}
+
 // An outlet as given, brought into the DEM's coordinate system.
 struct GivenOutlet {
   std::string source;  // the file its failures and notices are reported under
@@ -50,6 +61,7 @@ struct OutletRun {
   geo::DemGrid grid;
   std::optional<geo::CellGeometry> geometry;
   std::optional<geo::LineMeasure> measure;
+  std::map<FileId, std::string> inputs;         // the DEM's files and the outlets', never written over
   std::optional<geo::PackageTemplate> package;  // each outlet's GeoPackage before its features
 };
 
@@ -65,6 +77,8 @@ void OpenDem(OutletRun& run) {
   run.measure = geo::LineMeasure::ForCrs(*run.grid.crs);
   geo::ConditionDem(run.grid.flow, *run.geometry);
   geo::AccumulateFlow(run.grid.flow);
+  for (const std::string& file : geo::DemRaster(run.dem.dem).Files())
+    if (const std::optional<FileId> id = IdOf(file)) run.inputs.emplace(*id, file);
   // The conditioned surface is needed further only for --filled profiles: 4 bytes a cell given back.
   if (!run.outlet.filled) std::vector<float>().swap(run.grid.flow.z);
 }
@@ -163,6 +177,9 @@ Made MakeOutlet(OutletRun& run, const GivenOutlet& given, std::vector<std::strin
 
   const std::string nodeFile = InFolder(run, given.stem + ".txt"),
                     package = InFolder(run, given.stem + ".gpkg");
+  for (const std::string& file : {nodeFile, package})
+    if (const std::optional<FileId> id = IdOf(file); id && run.inputs.count(*id))
+      throw Failure(geo::OutletFileIsAnInput(file, run.inputs.at(*id)));
   if (!run.dem.overwrite &&
       std::filesystem::symlink_status(nodeFile).type() != std::filesystem::file_type::not_found)
     throw Failure(geo::FileExists(nodeFile));
@@ -187,7 +204,11 @@ Made MakeOutlet(OutletRun& run, const GivenOutlet& given, std::vector<std::strin
     if (error) ThrowFileError(error.value(), run.dem.folder);
   }
   geo::PackageWriter writer(package, *run.package, contents, run.dem.overwrite);
-  geo::WriteProfileFile(nodeFile, profile, run.dem.overwrite);
+  const std::string madeFor = given.prefix.empty()
+                                  ? run.dem.dem
+                                  : given.source + ", " + given.prefix.substr(0, given.prefix.size() - 2);
+  if (!WriteNodeFileFor(nodeFile, geo::ProfileFileText(profile), run.dem.overwrite, madeFor))
+    throw Failure(geo::FileExists(nodeFile));
   writer.Commit();
   return {nodeFile, contents.areaKm2, snapped};
 }
@@ -238,7 +259,7 @@ ModeSteps OutletSteps(const Options& options) {
 
 int RunOutlets(const Options& options, std::ostream& out, std::ostream& err) {
   const ModeSteps mode = OutletSteps(options);
-  OutletRun run{options, *options.fromDem, *options.fromDem->outlet, mode, {}, {}, {}, {}};
+  OutletRun run{options, *options.fromDem, *options.fromDem->outlet, mode, {}, {}, {}, {}, {}};
   if (mode.begin) mode.begin(options, out);
   const Outcome opened = Attempt([&](std::ostream&) { OpenDem(run); });
   for (const std::string& notice : run.grid.notices) err << run.dem.dem << texts::kNotice << notice << '\n';
@@ -250,6 +271,8 @@ int RunOutlets(const Options& options, std::ostream& out, std::ostream& err) {
     NameFiles(outlets);
     run.package.emplace(*run.grid.crs);
   });
+  if (!run.outlet.points.empty())
+    if (const std::optional<FileId> id = IdOf(run.outlet.points)) run.inputs.emplace(*id, run.outlet.points);
   if (!Emit(source, read, mode, out, err)) return kSomeFailed;
 
   // The outlets of the one conditioned DEM on the jobs' threads, their results in their order.
@@ -264,7 +287,8 @@ int RunOutlets(const Options& options, std::ostream& out, std::ostream& err) {
       },
       [&](std::size_t i, Outcome& made) {
         const GivenOutlet& given = outlets[i];
-        if (made.failure) made.failure = given.prefix + *made.failure;
+        // A node file that could not be written names itself (WriteFailure).
+        if (made.failure && made.failedFile.empty()) made.failure = given.prefix + *made.failure;
         made.places.clear();  // the prefix names the place: a node file the module wrote has no bad line
         out.flush();          // a notice stands before its outlet's output
         for (const std::string& notice : notices[i])

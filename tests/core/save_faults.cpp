@@ -1,43 +1,63 @@
 #include "tests/core/save_faults.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdarg>
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace quelvar::test {
 namespace {
 
 bool recording = false;
-Fault planned{Call::kOpen, 0, 0};
+std::vector<Fault> planned;
 std::vector<Call> calls;
 std::map<Call, int> counts;
+struct Action {
+  Call call;
+  int nth;
+  std::function<void()> run;
+};
+std::optional<Action> action;
 
 // Records the call; true when it is to fail (errno then set).
 bool Fails(Call call) {
   if (!recording) return false;
   calls.push_back(call);
   const int n = ++counts[call];
-  if (planned.nth == 0 || call != planned.call || n < planned.nth || (n > planned.nth && !planned.sticky)) {
-    return false;
+  if (action && action->call == call && action->nth == n) {
+    recording = false;
+    action->run();
+    recording = true;
   }
-  errno = planned.error;
-  return true;
+  for (const Fault& fault : planned) {
+    if (fault.nth == 0 || call != fault.call || n < fault.nth || (n > fault.nth && !fault.sticky)) continue;
+    errno = fault.error;
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
 
 const char* NameOf(Call call) {
-  static const char* const kNames[] = {"open",      "openat", "read",  "pread",    "write",  "pwrite",
-                                       "ftruncate", "fsync",  "close", "renameat", "fchmod", "fchown"};
+  static const char* const kNames[] = {"open",       "openat",     "read",      "pread",     "write",
+                                       "pwrite",     "ftruncate",  "fsync",     "close",     "renameat",
+                                       "fchmod",     "fchown",     "renameat2", "linkat",    "unlinkat",
+                                       "readlinkat", "flistxattr", "fgetxattr", "fsetxattr", "fremovexattr"};
   return kNames[static_cast<int>(call)];
 }
 
-void StartCalls(Fault fault) {
-  planned = fault;
+void StartCalls(Fault fault) { StartCalls(std::vector<Fault>{fault}); }
+
+void StartCalls(std::vector<Fault> faults) {
+  planned = std::move(faults);
   calls.clear();
   counts.clear();
   recording = true;
@@ -45,8 +65,11 @@ void StartCalls(Fault fault) {
 
 std::vector<Call> StopCalls() {
   recording = false;
+  action.reset();
   return calls;
 }
+
+void BeforeCall(Call call, int nth, std::function<void()> run) { action = Action{call, nth, std::move(run)}; }
 
 }  // namespace quelvar::test
 
@@ -66,6 +89,14 @@ int __real_close(int fd);
 int __real_renameat(int from, const char* fromName, int to, const char* toName);
 int __real_fchmod(int fd, mode_t mode);
 int __real_fchown(int fd, uid_t owner, gid_t group);
+int __real_renameat2(int from, const char* fromName, int to, const char* toName, unsigned flags);
+int __real_linkat(int from, const char* fromName, int to, const char* toName, int flags);
+int __real_unlinkat(int folder, const char* name, int flags);
+ssize_t __real_readlinkat(int folder, const char* name, char* buffer, size_t size);
+ssize_t __real_flistxattr(int fd, char* list, size_t size);
+ssize_t __real_fgetxattr(int fd, const char* name, void* value, size_t size);
+int __real_fsetxattr(int fd, const char* name, const void* value, size_t size, int flags);
+int __real_fremovexattr(int fd, const char* name);
 
 // The mode argument is there only when a file may be created.
 static mode_t ModeArgument(int flags, va_list arguments) {
@@ -115,5 +146,29 @@ int __wrap_renameat(int from, const char* fromName, int to, const char* toName) 
 int __wrap_fchmod(int fd, mode_t mode) { return Fails(Call::kFchmod) ? -1 : __real_fchmod(fd, mode); }
 int __wrap_fchown(int fd, uid_t owner, gid_t group) {
   return Fails(Call::kFchown) ? -1 : __real_fchown(fd, owner, group);
+}
+int __wrap_renameat2(int from, const char* fromName, int to, const char* toName, unsigned flags) {
+  return Fails(Call::kRenameat2) ? -1 : __real_renameat2(from, fromName, to, toName, flags);
+}
+int __wrap_linkat(int from, const char* fromName, int to, const char* toName, int flags) {
+  return Fails(Call::kLinkat) ? -1 : __real_linkat(from, fromName, to, toName, flags);
+}
+int __wrap_unlinkat(int folder, const char* name, int flags) {
+  return Fails(Call::kUnlinkat) ? -1 : __real_unlinkat(folder, name, flags);
+}
+ssize_t __wrap_readlinkat(int folder, const char* name, char* buffer, size_t size) {
+  return Fails(Call::kReadlinkat) ? -1 : __real_readlinkat(folder, name, buffer, size);
+}
+ssize_t __wrap_flistxattr(int fd, char* list, size_t size) {
+  return Fails(Call::kFlistxattr) ? -1 : __real_flistxattr(fd, list, size);
+}
+ssize_t __wrap_fgetxattr(int fd, const char* name, void* value, size_t size) {
+  return Fails(Call::kFgetxattr) ? -1 : __real_fgetxattr(fd, name, value, size);
+}
+int __wrap_fsetxattr(int fd, const char* name, const void* value, size_t size, int flags) {
+  return Fails(Call::kFsetxattr) ? -1 : __real_fsetxattr(fd, name, value, size, flags);
+}
+int __wrap_fremovexattr(int fd, const char* name) {
+  return Fails(Call::kFremovexattr) ? -1 : __real_fremovexattr(fd, name);
 }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,15 @@ enum class Call {
   kClose,
   kRenameat,
   kFchmod,
-  kFchown
+  kFchown,
+  kRenameat2,
+  kLinkat,
+  kUnlinkat,
+  kReadlinkat,
+  kFlistxattr,
+  kFgetxattr,
+  kFsetxattr,
+  kFremovexattr
 };
 const char* NameOf(Call call);
 
@@ -33,7 +42,13 @@ struct Fault {
 
 // Starts recording calls, and failing the one planned (none for nth 0).
 void StartCalls(Fault fault = {Call::kOpen, 0, 0});
+// The same with several faults planned, each as above.
+void StartCalls(std::vector<Fault> faults);
 // Stops, and returns every call made since StartCalls, in order.
 std::vector<Call> StopCalls();
+
+// Runs `action` right before the nth call (from 1) of `call` after the next StartCalls, its own calls
+// neither recorded nor failed: a change made to the folder in the middle of a save. StopCalls drops it.
+void BeforeCall(Call call, int nth, std::function<void()> action);
 
 }  // namespace quelvar::test

@@ -1,11 +1,14 @@
 // Saves with a failure injected at every step, as the superuser and as an ordinary user: a save
-// either puts the new content in place with the file's owner, group, mode and links, or fails, is
-// reported, and leaves the old file byte for byte and nothing beside it.
+// either puts the new content in place with the file's owner, group, mode, links, attributes and ACL,
+// or fails, is reported, and leaves the old file byte for byte and nothing beside it. Only two
+// failures come after the new content is in place, and are reported as such: the folder's fsync
+// after the rename, and the removal of a write in place's copy (which stays, named).
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -15,7 +18,9 @@
 #include <set>
 
 #include "core/failure.h"
+#include "core/file_errors.h"
 #include "core/file_replacement.h"
+#include "tests/core/file_attributes.h"
 #include "tests/core/number_fixtures.h"
 #include "tests/core/other_user.h"
 #include "tests/core/save_faults.h"
@@ -66,12 +71,14 @@ struct Identity {
   mode_t mode;
   ino_t inode;
   nlink_t links;
+  test::Attributes attributes;  // the ACL among them
 };
 
 std::optional<Identity> IdentityOf(const std::string& path) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0) return std::nullopt;
-  return Identity{status.st_uid, status.st_gid, status.st_mode & 07777, status.st_ino, status.st_nlink};
+  return Identity{status.st_uid, status.st_gid,   status.st_mode & 07777,
+                  status.st_ino, status.st_nlink, test::AttributesOf(path)};
 }
 
 std::set<std::string> Entries(const std::string& folder) {
@@ -133,6 +140,19 @@ const IdentityCase kCases[] = {
        return MakeFile(d, other, test::TestUser()->sharedGroup, 0664);
      },
      true, false},
+    {"acl_and_extended_attribute", false,
+     [](const std::string& d, const Saver& s) {
+       const std::string path = MakeFile(d, s.uid(), s.gid(), 0640);
+       test::SetAcl(path, "system.posix_acl_access",
+                    {{test::kAclUserObject, 6, 0},
+                     {test::kAclUser, 6, 65534},
+                     {test::kAclGroupObject, 4, 0},
+                     {test::kAclMask, 6, 0},
+                     {test::kAclOther, 0, 0}});
+       setxattr(path.c_str(), "user.origin", "survey 2024", 11, 0);
+       return path;
+     },
+     false, false},
     {"group_the_owner_is_not_in", true,
      [](const std::string& d, const Saver& s) { return MakeFile(d, s.uid(), kForeignGroup, 0664); }, true,
      false},
@@ -176,14 +196,19 @@ class SaveUnderFaults : public ::testing::TestWithParam<std::tuple<IdentityCase,
   int runs_ = 0;
 };
 
-// The errors each call is failed with: the second ones lead a save to write in place instead.
+// The errors each call is failed with: the second ones lead a save to write in place instead, or (for
+// renameat2) to a file system without renaming that never replaces.
 std::vector<int> ErrorsFor(Call call) {
   switch (call) {
     case Call::kOpenat:
       return {ENOSPC, EACCES};
     case Call::kFchown:
     case Call::kFchmod:
+    case Call::kFsetxattr:
+    case Call::kFremovexattr:
       return {EIO, EPERM};
+    case Call::kRenameat2:
+      return {EIO, EINVAL};
     case Call::kWrite:
     case Call::kPwrite:
       return {ENOSPC};
@@ -191,6 +216,21 @@ std::vector<int> ErrorsFor(Call call) {
       return {EIO};
   }
 }
+
+// Whether the nth `call` of the save is the folder's fsync, after its rename put the new content in
+// place (the closes of descriptors only read from fail harmlessly then).
+bool AfterTheRename(const std::vector<Call>& calls, Call call, int nth) {
+  if (call != Call::kFsync) return false;
+  bool renamed = false;
+  for (const Call made : calls) {
+    if (made == call && --nth == 0) return renamed;
+    renamed = renamed || made == Call::kRenameat || made == Call::kRenameat2;
+  }
+  return false;
+}
+
+constexpr const char* kCopyLeft =
+    "The file is saved, but the copy of its old contents could not be removed (";
 
 TEST_P(SaveUnderFaults, ReplacesTheFileWholeOrLeavesItAsItWas) {
   const IdentityCase& c = std::get<0>(GetParam());
@@ -208,6 +248,7 @@ TEST_P(SaveUnderFaults, ReplacesTheFileWholeOrLeavesItAsItWas) {
   EXPECT_EQ(after.gid, before.gid);
   EXPECT_EQ(after.mode, before.mode);
   EXPECT_EQ(after.links, before.links);
+  EXPECT_EQ(after.attributes, before.attributes);
   EXPECT_EQ(after.inode == before.inode, inPlace) << "written in place";
   if (before.links > 1) {
     EXPECT_EQ(test::ReadBytes(d + "/link.txt"), kNew);
@@ -226,12 +267,31 @@ TEST_P(SaveUnderFaults, ReplacesTheFileWholeOrLeavesItAsItWas) {
       const SaveRun run = Save(saver_, path, {call, nth, error});
       ++faults_;
       const Identity now = *IdentityOf(path);
-      EXPECT_EQ(Entries(d), entries) << "nothing left behind";
       EXPECT_EQ(now.uid, old.uid);
       EXPECT_EQ(now.gid, old.gid);
       EXPECT_EQ(now.mode, old.mode);
       EXPECT_EQ(now.links, old.links);
-      if (run.failure == "no failure") {  // a step that is only tried, or one a write in place replaces
+      EXPECT_EQ(now.attributes, old.attributes);
+      if (call == Call::kUnlinkat) {  // a failing removal leaves its file behind, and is reported
+        ASSERT_NE(run.failure, "no failure");
+        EXPECT_EQ(Entries(d).size(), entries.size() + 1);
+        if (run.failure.substr(0, std::string(kCopyLeft).size()) == kCopyLeft) {  // after a write in place
+          const std::string copy = run.failure.substr(run.failure.find("): ") + 3);
+          EXPECT_TRUE(Entries(d).count(fs::path(copy).filename().string()));
+          EXPECT_EQ(test::ReadBytes(copy), kOld);
+          EXPECT_EQ(test::ReadBytes(path), kNew);
+        } else {  // a temporary file made before the save turned to writing in place
+          EXPECT_EQ(run.failure, "I/O error 1117");
+          EXPECT_EQ(test::ReadBytes(path), kOld);
+        }
+        continue;
+      }
+      EXPECT_EQ(Entries(d), entries) << "nothing left behind";
+      if (AfterTheRename(clean.calls, call, nth)) {  // the folder's fsync: in place, but not surely on disk
+        EXPECT_EQ(run.failure, "I/O error 1117");
+        EXPECT_EQ(test::ReadBytes(path), kNew);
+      } else if (run.failure ==
+                 "no failure") {  // a step that is only tried, or one a write in place replaces
         EXPECT_EQ(test::ReadBytes(path), kNew);
       } else {
         EXPECT_EQ(test::ReadBytes(path), kOld);
@@ -255,30 +315,68 @@ class SaveFaults : public ::testing::Test {
   test::TempFolder folder_;
 };
 
-// A new file either appears whole or not at all.
+// A new file either appears whole or not at all, through either entry, and also on a file system
+// that can neither rename without replacing (renameat2 fails with EINVAL) nor link (EPERM), where it
+// is made under its own name. Only a failing fsync of the folder, once the file has its name, leaves
+// it in place, reported.
 TEST_F(SaveFaults, CreatesANewFileWholeOrNotAtAll) {
+  struct Way {
+    const char* name;
+    bool createOnly;
+    std::vector<Fault> fileSystem;  // the faults that stand for what the file system lacks
+  };
+  const Way ways[] = {{"ReplaceFileContent", false, {}},
+                      {"CreateFileContent", true, {}},
+                      {"CreateFileContent without renameat2's flag or links",
+                       true,
+                       {{Call::kRenameat2, 1, EINVAL}, {Call::kLinkat, 1, EPERM}}}};
   const std::string path = folder_.Path("new.txt");
   const mode_t mask = umask(022);
-  test::StartCalls();
-  EXPECT_EQ(test::FailureOf([&] { ReplaceFileContent(path, kNew); }), "no failure");
-  const std::vector<Call> calls = test::StopCalls();
-  EXPECT_EQ(test::ReadBytes(path), kNew);
-  EXPECT_EQ(test::ModeOf(path), 0644u);
-  std::map<Call, int> seen;
-  for (const Call call : calls) {
-    const int nth = ++seen[call];
-    SCOPED_TRACE(std::string(test::NameOf(call)) + " #" + std::to_string(nth));
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    const auto save = [&](std::vector<Fault> faults) {
+      test::StartCalls(std::move(faults));
+      const std::string failure = test::FailureOf([&] {
+        if (way.createOnly) {
+          EXPECT_TRUE(CreateFileContent(path, kNew));
+        } else {
+          ReplaceFileContent(path, kNew);
+        }
+      });
+      return std::make_pair(failure, test::StopCalls());
+    };
     fs::remove(path);
-    test::StartCalls({call, nth, EIO});
-    const std::string failure = test::FailureOf([&] { ReplaceFileContent(path, kNew); });
-    test::StopCalls();
-    if (failure == "no failure") {
-      EXPECT_EQ(test::ReadBytes(path), kNew);
-    } else {
-      EXPECT_EQ(failure, "I/O error 1117");
-      EXPECT_FALSE(fs::exists(path));
+    const auto [clean, calls] = save(way.fileSystem);
+    EXPECT_EQ(clean, "no failure");
+    EXPECT_EQ(test::ReadBytes(path), kNew);
+    EXPECT_EQ(test::ModeOf(path), 0644u);
+    const int fsyncs = static_cast<int>(std::count(calls.begin(), calls.end(), Call::kFsync));
+    std::map<Call, int> seen;
+    for (const Call call : calls) {
+      const int nth = ++seen[call];
+      for (const int error : ErrorsFor(call)) {
+        SCOPED_TRACE(std::string(test::NameOf(call)) + " #" + std::to_string(nth) + " fails with errno " +
+                     std::to_string(error));
+        fs::remove(path);
+        std::vector<Fault> faults = way.fileSystem;
+        faults.insert(faults.begin(), Fault{call, nth, error});
+        const std::string failure = save(faults).first;
+        if (call == Call::kUnlinkat) {  // a failing removal leaves its file behind, and is reported
+          EXPECT_EQ(failure, "I/O error 1117");
+          EXPECT_EQ(folder_.EntryCount(), 1u);
+          for (const auto& entry : fs::directory_iterator(folder_.Path(""))) fs::remove(entry.path());
+          continue;
+        }
+        if (failure == "no failure" || (call == Call::kFsync && nth == fsyncs)) {  // the folder's fsync
+          EXPECT_EQ(test::ReadBytes(path), kNew);
+          EXPECT_EQ(test::ModeOf(path), 0644u);
+        } else {
+          EXPECT_EQ(failure, test::FailureOf([&] { throw FileFailure(error, path); }));
+          EXPECT_FALSE(fs::exists(path));
+        }
+        EXPECT_EQ(folder_.EntryCount(), fs::exists(path) ? 1u : 0u) << "nothing left behind";
+      }
     }
-    EXPECT_EQ(folder_.EntryCount(), failure == "no failure" ? 1u : 0u);
   }
   umask(mask);
 }
@@ -289,7 +387,13 @@ TEST_F(SaveFaults, KeepsTheCopyWhenTheOldBytesCannotBeWrittenBack) {
   const std::string path = folder_.Write("p.txt", kOld);
   fs::create_hard_link(path, folder_.Path("link.txt"));  // written in place
   test::StartCalls({Call::kPwrite, 1, ENOSPC, true});
-  const std::string failure = test::FailureOf([&] { ReplaceFileContent(path, kNew); });
+  std::string failure = "no failure";
+  try {
+    ReplaceFileContent(path, kNew);
+  } catch (const Failure& thrown) {
+    failure = thrown.what();
+    EXPECT_EQ(thrown.Reason(), "No space left on device");
+  }
   test::StopCalls();
   const std::string start = "I/O error 112. The old contents could not be written back; they are kept in ";
   ASSERT_EQ(failure.substr(0, start.size()), start);

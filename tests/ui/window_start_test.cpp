@@ -142,6 +142,8 @@ class WindowStartTest : public QObject {
     QTest::newRow("a row that would not load: the platform's text") << 11 << "第2行：Invalid numeric input.";
     QTest::newRow("old contents lost") << 12 << "I/O error 112；原来的内容也未能写回.";
     QTest::newRow("old contents kept") << 13 << "I/O error 112；原来的内容未能写回，另存在 /data/.p.txt~ 中.";
+    QTest::newRow("old copy not removed")
+        << 14 << "文件已保存，但原来内容的副本 /data/.quelvar-a1b2c3 未能删除（I/O error 1117），请手工删除.";
   }
   void theWindowWordsTheProgramsOwnFailures() {
     QFETCH(int, which);
@@ -159,7 +161,8 @@ class WindowStartTest : public QObject {
                                 RowRefusal(1002, TooManyNodes()),
                                 RowRefusal(2, Failure(kInvalidNumericInput)),
                                 OldContentsNotWrittenBack(Failure(IoErrorMessage(112)), ""),
-                                OldContentsNotWrittenBack(Failure(IoErrorMessage(112)), "/data/.p.txt~")};
+                                OldContentsNotWrittenBack(Failure(IoErrorMessage(112)), "/data/.p.txt~"),
+                                OldCopyNotRemoved(Failure(IoErrorMessage(1117)), "/data/.quelvar-a1b2c3")};
     QCOMPARE(ErrorReportText(WindowMessage(failures[which])), shown);
   }
 };
