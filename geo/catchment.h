@@ -19,10 +19,14 @@ struct Catchment {
   double pathLength = 0;             // metres along the path's D8 steps
 };
 
+// What tracing a catchment holds for each of its cells, at most.
+inline constexpr double kCatchmentBytesPerCell = 13;
+
 // The catchment of `outlet`. Its longest flow path goes from the outlet up, at each cell, into the
 // inflowing neighbour with the largest upstream length (the longest chain of steps ending there) plus
 // the step; on a tie into the one with the larger accumulation, then the earlier in the fixed
-// neighbour order, so one grid always gives one path. About 13 bytes for each cell of the catchment.
+// neighbour order, so one grid always gives one path. About kCatchmentBytesPerCell bytes for
+// each cell of the catchment.
 Catchment TraceCatchment(const FlowGrid& grid, const CellGeometry& geometry, std::size_t outlet);
 
 }  // namespace quelvar::geo

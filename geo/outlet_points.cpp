@@ -5,6 +5,7 @@
 
 #include "core/failure.h"
 #include "geo/gdal_session.h"
+#include "geo/layer_selection.h"
 #include "geo/outlet_texts.h"
 
 namespace quelvar::geo {
@@ -15,27 +16,7 @@ bool MayHoldPoints(OGRLayer& layer) {
   return type == wkbPoint || type == wkbMultiPoint || type == wkbUnknown;
 }
 
-std::vector<std::string> LayerNames(GDALDataset& dataset) {
-  std::vector<std::string> names;
-  for (OGRLayer* layer : dataset.GetLayers()) names.emplace_back(layer->GetName());
-  return names;
-}
-
-OGRLayer& ChooseLayer(GDALDataset& dataset, const std::string& wanted) {
-  if (!wanted.empty()) {
-    OGRLayer* layer = dataset.GetLayerByName(wanted.c_str());
-    if (layer == nullptr) throw Failure(NoSuchLayer(wanted, LayerNames(dataset)));
-    return *layer;
-  }
-  if (dataset.GetLayerCount() == 1) return *dataset.GetLayer(0);
-  std::vector<std::string> points;
-  for (OGRLayer* layer : dataset.GetLayers()) {
-    if (MayHoldPoints(*layer)) points.emplace_back(layer->GetName());
-  }
-  if (points.size() == 1) return *dataset.GetLayerByName(points.front().c_str());
-  if (points.empty()) throw Failure(NoPointLayer(LayerNames(dataset)));
-  throw Failure(SeveralPointLayers(points));
-}
+constexpr LayerKind kPoints{MayHoldPoints, NoPointLayer, SeveralPointLayers};
 
 void ReadGeometry(const OGRGeometry* geometry, OutletFeature& feature) {
   if (geometry == nullptr || geometry->IsEmpty()) {
@@ -69,28 +50,11 @@ OutletPoints::OutletPoints(const std::string& path, const LineSelection& selecti
                                                     GDAL_OF_VECTOR | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR,
                                                     nullptr, csv ? csvColumns : nullptr, nullptr)));
   if (dataset_ == nullptr) throw Failure(NotAVectorDataSet(errors.Last("")));
-  OGRLayer& layer = ChooseLayer(*dataset_, selection.layer);
+  OGRLayer& layer = ChooseLayer(*dataset_, selection.layer, kPoints);
   layer_ = &layer;
   name_ = layer.GetName();
-  if (const OGRSpatialReference* crs = layer.GetSpatialRef(); crs != nullptr && !crs->IsEmpty()) {
-    crs_.reset(crs->Clone());
-    crs_->SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-  }
-  if (!selection.nameField.empty()) {
-    nameIndex_ = layer.GetLayerDefn()->GetFieldIndex(selection.nameField.c_str());
-    if (nameIndex_ < 0) {
-      std::vector<std::string> fields;
-      for (int i = 0; i < layer.GetLayerDefn()->GetFieldCount(); ++i)
-        fields.emplace_back(layer.GetLayerDefn()->GetFieldDefn(i)->GetNameRef());
-      throw Failure(NoSuchField(name_, selection.nameField, fields));
-    }
-  }
-  if (!selection.where.empty()) {
-    if (layer.SetAttributeFilter(selection.where.c_str()) != OGRERR_NONE ||
-        (OGRFeatureUniquePtr(layer.GetNextFeature()) == nullptr && CPLGetLastErrorType() >= CE_Failure))
-      throw Failure(BadFilter(selection.where, errors.Last("")));
-  }
-  layer.ResetReading();
+  crs_ = LayerCrs(layer);
+  nameIndex_ = SelectFeatures(layer, selection, errors);
 }
 
 OutletPoints::~OutletPoints() = default;

@@ -3,6 +3,7 @@
 #include <ogr_spatialref.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "geo/dem_grid.h"
 #include "geo/dem_profile.h"
 #include "geo/filled_surface.h"
+#include "geo/module/file_id.h"
 #include "geo/outlet_package.h"
 #include "geo/outlet_points.h"
 #include "geo/outlet_snap.h"
@@ -32,15 +34,6 @@ namespace quelvar {
 namespace {
 
 namespace texts = calculator_texts;
-
-// A file as the system tells it from every other: its device and inode.
-using FileId = std::pair<dev_t, ino_t>;
-
-std::optional<FileId> IdOf(const std::string& file) {
-  struct stat status {};
-  if (stat(file.c_str(), &status) != 0) return std::nullopt;
-  return FileId{status.st_dev, status.st_ino};
-}
 
 // An outlet as given, brought into the DEM's coordinate system.
 struct GivenOutlet {
@@ -255,6 +248,16 @@ ModeSteps OutletSteps(const Options& options) {
   return steps;
 }
 
+// Threads for the outlets: as the calculator's files have, but no more than a catchment as large as
+// the whole grid on each fits in kOutletMemory beside the grid.
+constexpr double kOutletMemory = 1 << 30;
+unsigned OutletJobs(const Options& options, const geo::FlowGrid& grid) {
+  if (!ExtendedThreadSafe()) return 1;
+  const unsigned wanted = options.jobs > 0 ? options.jobs : AvailableCores();
+  const double perOutlet = geo::kCatchmentBytesPerCell * static_cast<double>(grid.direction.size());
+  return std::clamp(static_cast<unsigned>(kOutletMemory / perOutlet), 1u, wanted);
+}
+
 }  // namespace
 
 int RunOutlets(const Options& options, std::ostream& out, std::ostream& err) {
@@ -277,7 +280,7 @@ int RunOutlets(const Options& options, std::ostream& out, std::ostream& err) {
 
   // The outlets of the one conditioned DEM on the jobs' threads, their results in their order.
   std::vector<std::vector<std::string>> notices(outlets.size());
-  const unsigned jobs = !ExtendedThreadSafe() ? 1 : options.jobs > 0 ? options.jobs : AvailableCores();
+  const unsigned jobs = OutletJobs(options, run.grid.flow);
   bool allSucceeded = true;
   RunInOrder(
       outlets.size(), jobs,
