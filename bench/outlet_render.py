@@ -4,6 +4,7 @@
 Reads the layers through ogr2ogr as GeoJSON and the hillshade through gdaldem; needs python3-matplotlib.
 Usage: outlet_render.py DEM OUT.png PACKAGE.gpkg..."""
 import json
+import os
 import subprocess
 import sys
 import tempfile
@@ -24,8 +25,8 @@ extent = (gt[0], gt[0] + width * gt[1], gt[3] + height * gt[5], gt[3])
 
 
 def layer(package, name):
-    path = f"{work}/{name}.geojson"
-    subprocess.run(["ogr2ogr", "-f", "GeoJSON", "-overwrite", path, package, name], check=True)
+    path = f"{work}/{len(os.listdir(work))}-{name}.geojson"
+    subprocess.run(["ogr2ogr", "-f", "GeoJSON", path, package, name], check=True)
     return json.load(open(path))["features"]
 
 

@@ -23,7 +23,8 @@ inline constexpr const char* kUsage =
     "                    [--overwrite] [--summary]\n"
     "       quelvar-calc --from-outlet DEM (--outlet X,Y [--crs CRS] | --outlets POINTS [--layer NAME]\n"
     "                    [--where EXPR] [--name FIELD]) [--snap METRES] [--step METRES] [--unit m|km]\n"
-    "                    [--extent XMIN,YMIN,XMAX,YMAX] [--filled] [--out FOLDER] [--overwrite] [--summary]\n"
+    "                    [--extent XMIN,YMIN,XMAX,YMAX] [--filled] [--out FOLDER] [--overwrite]\n"
+    "                    [--summary]\n"
     "\n"
     "Reads each node file (one node per line: distance, then elevation in metres) exactly as the\n"
     "Quelvar window does and prints, for each file that loads:\n"
@@ -105,11 +106,12 @@ inline constexpr const char* kUsage =
     "writes NAME.txt, the node file along the longest flow path (distance 0 at the outlet, sampled as\n"
     "--from-dem samples a line), and NAME.gpkg with the layers outlet, catchment (area_km2) and flowpath\n"
     "(length_m), then prints FILE<TAB>LENGTH<TAB>SLOPE<TAB>F=AREA(km\xC2\xB2); --summary adds the columns\n"
-    "area_km2, outlet_x, outlet_y and snapped_m. A catchment that reaches the DEM's edge or its nodata is a\n"
-    "notice (F and L are then lower bounds).\n"
+    "area_km2, outlet_x, outlet_y and snapped_m. A catchment that reaches the DEM's edge or its nodata\n"
+    "is a notice (F and L are then lower bounds).\n"
     "  --outlet X,Y      the outlet, in the DEM's coordinate system unless --crs names another\n"
-    "  --outlets POINTS  each point of a layer GDAL reads (CSV with X and Y columns too), one result each;\n"
-    "                    --layer, --where and --name as for --from-dem (NAME: the field, else LAYER-FID)\n"
+    "  --outlets POINTS  each point of a layer GDAL reads (CSV with X and Y columns too), one result\n"
+    "                    each; --layer, --where and --name as for --from-dem (NAME: the field, else\n"
+    "                    LAYER-FID)\n"
     "  --filled          the profile's elevations from the filled surface instead of the DEM\n"
     "\n"
     "Options:\n"
@@ -172,7 +174,7 @@ inline std::string BadStep(const std::string& text) {
 }
 inline constexpr const char* kDemOptionsNeedFromDem =
     "--line, --layer, --where, --feature, --name, --step, --keep-direction and --overwrite go with "
-    "--from-dem DEM";
+    "--from-dem DEM (--layer, --where, --name, --step and --overwrite with --from-outlet DEM too)";
 inline constexpr const char* kFromDemNeedsLine = "--from-dem needs --line LINES";
 inline constexpr const char* kWhereOrFeature = "--where and --feature exclude each other";
 inline constexpr const char* kFromDemModes =
