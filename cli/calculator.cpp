@@ -24,10 +24,12 @@ namespace {
 namespace texts = calculator_texts;
 
 // The files an argument stands for: itself, or the files in a folder for a mode that takes folders.
-std::vector<std::string> FilesOf(const std::string& argument, const ModeSteps& mode) {
+std::vector<std::string> FilesOf(const std::string& argument, const ModeSteps& mode, const Options& options) {
   std::error_code ignored;  // what cannot be examined is taken as a file, and fails as one
-  if (mode.takesFolders && std::filesystem::is_directory(argument, ignored)) return FolderFiles(argument);
-  return {argument};
+  if (!mode.takesFolders || !std::filesystem::is_directory(argument, ignored)) return {argument};
+  if (!mode.document) return FolderFiles(argument);
+  return FolderFiles(argument,
+                     [&](const std::string& file) { return mode.document->leftOut(file, options); });
 }
 
 // What the arguments stand for, in order: the files to process, each an argument or a file in a folder
@@ -43,7 +45,7 @@ class Items {
         continue;
       }
       std::vector<std::string> files;
-      Outcome listed = Attempt([&](std::ostream&) { files = FilesOf(argument, mode); });
+      Outcome listed = Attempt([&](std::ostream&) { files = FilesOf(argument, mode, options); });
       if (listed.failure) {
         items_.push_back({&argument, std::make_unique<Outcome>(std::move(listed))});
       } else if (files.size() == 1 && files.front() == argument) {
@@ -106,7 +108,7 @@ int RunFiles(const Options& options, std::ostream& out, std::ostream& err) {
         if (succeeded) return;
         allSucceeded = false;
         if (mode.document && !items.ListingFailure(i))
-          parts.push_back(mode.document->failedPart(items.Name(i), FailureRecord(outcome)));
+          parts.push_back(mode.document->failedPart(items.Name(i), FailureRecord(outcome), outcome.places));
       });
   if (mode.document && !outputFailed) {
     const Outcome written = Attempt([&](std::ostream&) { mode.document->write(options, parts); });

@@ -55,7 +55,7 @@ constexpr ModeSteps kImport = {
     ImportClashes,
 };
 
-constexpr DocumentSteps kReportDocument = {ReportPart, FailedReportProfile, WriteReport};
+constexpr DocumentSteps kReportDocument = {ReportPart, FailedReportProfile, WriteReport, NotAReportPart};
 
 constexpr ModeSteps kReport = {nullptr, nullptr, nullptr, true, &kReportDocument};
 

@@ -14,8 +14,11 @@ namespace quelvar {
 // written from them all; its failure is reported under the document's name (options.reportFile).
 struct DocumentSteps {
   ReportProfile (*part)(const std::string& file, const Options& options);
-  ReportProfile (*failedPart)(const std::string& file, const std::string& message);
+  ReportProfile (*failedPart)(const std::string& file, const std::string& message,
+                              const std::vector<LineProblem>& places);
   void (*write)(const Options& options, const std::vector<ReportProfile>& parts);
+  // Whether a file of a folder argument is no part of the document (the document itself, say).
+  bool (*leftOut)(const std::string& file, const Options& options);
 };
 
 // What a mode writes, step by step; the run calls them in order and handles every failure itself.

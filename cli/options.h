@@ -7,6 +7,7 @@
 
 #include "core/failure.h"
 #include "core/table_import.h"
+#include "report/content/report_document.h"
 
 namespace quelvar {
 
@@ -55,16 +56,19 @@ struct Options {
   unsigned jobs = 0;               // --jobs N: files processed at once; 0 for the cores this process may use
   std::vector<std::string> files;  // as given, in order: node files (--summary: folders too), tables
   std::optional<DemOptions> fromDem;
-  std::string reportFile;      // --report: the PDF to write
+  std::string reportFile;      // --report: the PDF (or, named .odt, the OpenDocument text) to write
   std::string reportTitle;     // --title: the report's title, empty for the usual one
+  ReportFields reportFields;   // --project, --stage, --number, --river, --section, --datum, --source
   double exaggeration = 0;     // --exaggeration: the picture's, 0 to choose one that fits
-  bool reportOptions = false;  // --title or --exaggeration given
+  bool reportOptions = false;  // any of the report's options given
 
   // --import only.
-  TableOptions table;  // --separator and --columns; detected from the table when not given
-  std::string out;     // --out: the node file of the one table; empty: beside the table, STEM.txt
-  bool force = false;  // --force: an existing node file is replaced
-  bool round = false;  // --round: numbers with more decimals than the grid shows are written rounded
+  TableOptions table;      // --separator and --columns; detected from the table when not given
+  std::string out;         // --out: the node file of the one table; empty: beside the table, STEM.txt
+  bool force = false;      // --force: an existing node file is replaced
+  bool round = false;      // --round: numbers with more decimals than the grid shows are written rounded
+  std::string sheet;       // --sheet NAME or --layer NAME: a workbook's sheet, a GIS table's layer
+  bool allSheets = false;  // --all-sheets: each sheet holding numbers as its own node file
 };
 
 // Arguments the calculator refuses; the message says why ("unknown option '--x'").
@@ -104,13 +108,18 @@ void CheckOutletOptions(const Options& options);
 // returns true, or returns false for any other argument.
 bool ParseImportOption(Options& options, const std::vector<std::string>& args, std::size_t& i);
 
+// With --import, --sheet NAME and --layer NAME choose a workbook's sheet (--sheet alone is then no
+// mode) and --all-sheets takes them all (import_options.cpp): reads the one at args[i] and returns
+// true, or returns false for any other argument.
+bool ParseWorkbookOption(Options& options, const std::vector<std::string>& args, std::size_t& i);
+
 // Whether the --import options make sense with the rest; `given` says whether any was given.
 void CheckImportOptions(const Options& options, bool given);
 // The options that go with --report (report_options.cpp): reads the one at args[i] into options and
 // returns true, or returns false for any other argument.
 bool ParseReportOption(Options& options, const std::vector<std::string>& args, std::size_t& i);
 
-// Refuses --title and --exaggeration without --report.
+// Refuses the report's options without --report.
 void CheckReportOptions(const Options& options);
 
 }  // namespace quelvar
