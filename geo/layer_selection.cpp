@@ -64,4 +64,15 @@ int SelectFeatures(OGRLayer& layer, const LineSelection& selection, const GdalEr
   return nameIndex;
 }
 
+OGRFeatureUniquePtr NextFeature(OGRLayer& layer, const GdalErrors& errors) {
+  OGRFeatureUniquePtr read(layer.GetNextFeature());
+  if (read == nullptr && CPLGetLastErrorType() >= CE_Failure)
+    throw Failure(LayerReadFailure(errors.Last("")));
+  return read;
+}
+
+std::string FieldText(OGRFeature& feature, int index) {
+  return index >= 0 && feature.IsFieldSetAndNotNull(index) ? feature.GetFieldAsString(index) : "";
+}
+
 }  // namespace quelvar::geo

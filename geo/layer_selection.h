@@ -4,12 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <ogrsf_frmts.h>
+
 #include "geo/gdal_session.h"
 #include "geo/line_layer.h"
-
-class GDALDataset;
-class OGRLayer;
-class OGRSpatialReference;
 
 // What reading the lines of a layer and its points have in common: which layer, and which of its
 // features.
@@ -33,5 +31,11 @@ std::unique_ptr<OGRSpatialReference> LayerCrs(OGRLayer& layer);
 // Applies the selection's attribute filter to the layer and returns the index of its name field (-1
 // without one); throws a Failure for a missing field or a filter that is not valid.
 int SelectFeatures(OGRLayer& layer, const LineSelection& selection, const GdalErrors& errors);
+
+// The layer's next feature, or null after the last; throws a Failure where it cannot be read.
+OGRFeatureUniquePtr NextFeature(OGRLayer& layer, const GdalErrors& errors);
+
+// The text of a feature's field at `index`, "" where it is null or `index` is -1.
+std::string FieldText(OGRFeature& feature, int index);
 
 }  // namespace quelvar::geo

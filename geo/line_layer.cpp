@@ -79,16 +79,12 @@ std::optional<LineFeature> LineLayer::Next() {
     read.reset(layer_->GetFeature(*feature_));
     if (read == nullptr) throw Failure(NoSuchFeature(name_, *feature_));
   } else {
-    read.reset(layer_->GetNextFeature());
-    if (read == nullptr) {
-      if (CPLGetLastErrorType() >= CE_Failure) throw Failure(LayerReadFailure(errors.Last("")));
-      return std::nullopt;
-    }
+    read = NextFeature(*layer_, errors);
+    if (read == nullptr) return std::nullopt;
   }
   LineFeature feature;
   feature.fid = read->GetFID();
-  if (nameIndex_ >= 0 && read->IsFieldSetAndNotNull(nameIndex_))
-    feature.name = read->GetFieldAsString(nameIndex_);
+  feature.name = FieldText(*read, nameIndex_);
   ReadGeometry(read->GetGeometryRef(), feature);
   return feature;
 }

@@ -61,15 +61,11 @@ OutletPoints::~OutletPoints() = default;
 
 std::optional<OutletFeature> OutletPoints::Next() {
   const GdalErrors errors;
-  OGRFeatureUniquePtr read(layer_->GetNextFeature());
-  if (read == nullptr) {
-    if (CPLGetLastErrorType() >= CE_Failure) throw Failure(LayerReadFailure(errors.Last("")));
-    return std::nullopt;
-  }
+  const OGRFeatureUniquePtr read = NextFeature(*layer_, errors);
+  if (read == nullptr) return std::nullopt;
   OutletFeature feature;
   feature.fid = read->GetFID();
-  if (nameIndex_ >= 0 && read->IsFieldSetAndNotNull(nameIndex_))
-    feature.name = read->GetFieldAsString(nameIndex_);
+  feature.name = FieldText(*read, nameIndex_);
   ReadGeometry(read->GetGeometryRef(), feature);
   return feature;
 }
