@@ -24,6 +24,10 @@ inline constexpr const char* kUsage =
     "       quelvar-calc --from-dem DEM --line LINES [--layer NAME] [--where EXPR | --feature FID]\n"
     "                    [--name FIELD] [--step METRES] [--unit m|km] [--out FOLDER] [--keep-direction]\n"
     "                    [--overwrite] [--summary]\n"
+    "       quelvar-calc --from-outlet DEM (--outlet X,Y [--crs CRS] | --outlets POINTS [--layer NAME]\n"
+    "                    [--where EXPR] [--name FIELD]) [--snap METRES] [--step METRES] [--unit m|km]\n"
+    "                    [--extent XMIN,YMIN,XMAX,YMAX] [--filled] [--out FOLDER] [--overwrite]\n"
+    "                    [--summary]\n"
     "\n"
     "Reads each node file (one node per line: distance, then elevation in metres) exactly as the\n"
     "Quelvar window does and prints, for each file that loads:\n"
@@ -110,6 +114,22 @@ inline constexpr const char* kUsage =
     "  --out FOLDER      where the node files go (default the current folder; made when missing)\n"
     "  --keep-direction  distance 0 at the line's first point instead of its lower end\n"
     "  --overwrite       replace node files that exist (without it, such a line fails)\n"
+    "--from-outlet DEM --outlet X,Y finds the catchment of a section on the DEM and its longest flow\n"
+    "path, and computes the path's profile: the DEM (band 1, at most 100,000,000 cells, or the window\n"
+    "--extent reads) is filled from its edge and its nodata by a priority flood, flats drained towards\n"
+    "where they spill, and each cell drains to its steepest neighbour (D8, true distances and cell areas:\n"
+    "planar, or on the ellipsoid in a geographic system). The outlet moves to the cell of largest flow\n"
+    "accumulation within --snap METRES (default two cells; 0 leaves it), said in a notice. Into --out it\n"
+    "writes NAME.txt, the node file along the longest flow path (distance 0 at the outlet, sampled as\n"
+    "--from-dem samples a line), and NAME.gpkg with the layers outlet, catchment (area_km2) and flowpath\n"
+    "(length_m), then prints FILE<TAB>LENGTH<TAB>SLOPE<TAB>F=AREA(km\xC2\xB2); --summary adds the columns\n"
+    "area_km2, outlet_x, outlet_y and snapped_m. A catchment that reaches the DEM's edge or its nodata\n"
+    "is a notice (F and L are then lower bounds).\n"
+    "  --outlet X,Y      the outlet, in the DEM's coordinate system unless --crs names another\n"
+    "  --outlets POINTS  each point of a layer GDAL reads (CSV with X and Y columns too), one result\n"
+    "                    each; --layer, --where and --name as for --from-dem (NAME: the field, else\n"
+    "                    LAYER-FID)\n"
+    "  --filled          the profile's elevations from the filled surface instead of the DEM\n"
     "\n"
     "Options:\n"
     "  --unit km|m   the unit of the distances in the files (default km, with --from-dem m); the length\n"
@@ -188,7 +208,7 @@ inline std::string BadStep(const std::string& text) {
 }
 inline constexpr const char* kDemOptionsNeedFromDem =
     "--line, --layer, --where, --feature, --name, --step, --keep-direction and --overwrite go with "
-    "--from-dem DEM";
+    "--from-dem DEM (--layer, --where, --name, --step and --overwrite with --from-outlet DEM too)";
 inline constexpr const char* kFromDemNeedsLine = "--from-dem needs --line LINES";
 inline constexpr const char* kWhereOrFeature = "--where and --feature exclude each other";
 inline constexpr const char* kFromDemModes =

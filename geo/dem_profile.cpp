@@ -58,6 +58,51 @@ long long StepHundredths(double asked, long long lengthHundredths, double resolu
   return rounded;
 }
 
+// A point inside each cell without data that the line crosses, as a probe: a void narrower than the
+// step lies between two samples, each taken from a cell beside it. Each piece of the line (a segment,
+// or a quarter of a cell of a geodesic one) is walked cell by cell from one cell border to the next.
+void AddVoidProbes(DemRaster& dem, LineWalk& walk, double cellMetres, bool straight,
+                   std::vector<std::pair<double, SampleStatus>>& probes) {
+  std::vector<double> stops;
+  for (std::size_t i = 0; i < walk.Vertices().size(); ++i) {
+    const double s = walk.VertexDistance(i);
+    if (!straight && !stops.empty())
+      for (double t = stops.back() + cellMetres / 4; t < s; t += cellMetres / 4) stops.push_back(t);
+    stops.push_back(s);
+  }
+  Point from = dem.ToPixel(walk.At(stops.front()));
+  for (std::size_t i = 1; i < stops.size(); ++i) {
+    const Point to = dem.ToPixel(walk.At(stops[i]));
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    int col = static_cast<int>(std::floor(from.x)), row = static_cast<int>(std::floor(from.y));
+    const int stepCol = dx > 0 ? 1 : -1, stepRow = dy > 0 ? 1 : -1;
+    // The part of the piece at which the next column and row border are crossed.
+    const auto first = [](double at, double d, int cell) -> double {
+      if (d == 0) return INFINITY;
+      return ((d > 0 ? cell + 1 : cell) - at) / d;
+    };
+    double nextCol = first(from.x, dx, col), nextRow = first(from.y, dy, row), entered = 0;
+    const double colStep = dx == 0 ? INFINITY : std::abs(1 / dx),
+                 rowStep = dy == 0 ? INFINITY : std::abs(1 / dy);
+    for (;;) {
+      const double left = std::min({nextCol, nextRow, 1.0});
+      if (col >= 0 && row >= 0 && col < dem.Width() && row < dem.Height() && !dem.HasData(col, row))
+        probes.emplace_back(stops[i - 1] + (entered + left) / 2 * (stops[i] - stops[i - 1]),
+                            SampleStatus::kNoData);
+      if (left >= 1) break;
+      entered = left;
+      if (nextCol < nextRow) {
+        col += stepCol;
+        nextCol += colStep;
+      } else {
+        row += stepRow;
+        nextRow += rowStep;
+      }
+    }
+    from = to;
+  }
+}
+
 }  // namespace
 
 double CellSizeMetres(const DemRaster& dem, const LineMeasure& measure, Point near) {
@@ -107,6 +152,7 @@ DemProfile SampleProfile(DemRaster& dem, const LineMeasure& measure, const std::
   // The vertices between the samples too: a bend may leave the DEM where no sample falls.
   for (std::size_t i = 1; i + 1 < line.size(); ++i)
     probes.emplace_back(walk.VertexDistance(i), dem.At(line[i]).status);
+  AddVoidProbes(dem, walk, CellSizeMetres(dem, measure, line.front()), !measure.IsGeodesic(), probes);
   CheckProbes(dem, walk, std::move(probes));
   return profile;
 }

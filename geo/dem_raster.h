@@ -53,6 +53,9 @@ class DemRaster {
   // nearest cell is nodata (the band's nodata value, or NaN), kOutside beyond the raster.
   Elevation At(Point p);
 
+  // Whether cell (col, row), inside the raster, holds a value (not nodata, not NaN).
+  bool HasData(int col, int row) { return Valid(cache_.Cell(col, row)); }
+
   const TileCache& Cache() const { return cache_; }
 
   // The files the DEM is read from (DataSetFiles).

@@ -19,21 +19,13 @@
 #include "geo/geo_texts.h"
 #include "geo/line_layer.h"
 #include "geo/line_parts.h"
+#include "geo/module/file_id.h"
 #include "geo/profile_file.h"
 
 namespace quelvar {
 namespace {
 
 namespace texts = calculator_texts;
-
-// A file as the system tells it from every other: its device and inode.
-using FileId = std::pair<dev_t, ino_t>;
-
-std::optional<FileId> IdOf(const std::string& file) {
-  struct stat status {};
-  if (stat(file.c_str(), &status) != 0) return std::nullopt;
-  return FileId{status.st_dev, status.st_ino};
-}
 
 // What the lines are sampled from and where their files go, once the DEM and the layer are open.
 struct DemRun {
