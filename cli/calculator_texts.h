@@ -19,7 +19,8 @@ inline constexpr const char* kUsage =
     "                    [--project TEXT] [--stage TEXT] [--number TEXT] [--river TEXT] [--section TEXT]\n"
     "                    [--datum TEXT] [--source TEXT] FILE|FOLDER...\n"
     "       quelvar-calc --import [--out NODEFILE] [--columns A,B] [--separator C] [--decimal point|comma]\n"
-    "                    [--to-unit m|km] [--force] [--round] TABLE...\n"
+    "                    [--to-unit m|km] [--force] [--round] [--sheet NAME | --layer NAME | --all-sheets]\n"
+    "                    TABLE...\n"
     "       quelvar-calc --from-dem DEM --line LINES [--layer NAME] [--where EXPR | --feature FID]\n"
     "                    [--name FIELD] [--step METRES] [--unit m|km] [--out FOLDER] [--keep-direction]\n"
     "                    [--overwrite] [--summary]\n"
@@ -66,6 +67,10 @@ inline constexpr const char* kUsage =
     "written, and one with more decimals than the grid shows (2 for distances, 3 for elevations) is\n"
     "refused unless --round writes it as the grid shows it or it is float noise next to such a decimal.\n"
     "Problems are reported as TABLE:LINE: MESSAGE: \"TEXT\" (the first 20), and nothing is written then.\n"
+    "A workbook (.xlsx, .xls, .ods) or a GIS table (.gpkg, a .dbf, a .csv typed by a .csvt) is read\n"
+    "through the geo module by the same rules, its numbers as the shortest decimals that are the\n"
+    "stored doubles; LINE is the sheet's row (a GIS table's row, its field names line 1), and the line\n"
+    "printed names the sheet or layer taken.\n"
     "\n"
     "--report OUT.pdf writes a calculation report (A4 PDF, Chinese, fonts embedded) for a reviewer:\n"
     "a title block (the title, which a newline in TEXT breaks; the project's fields, each a blank line\n"
@@ -129,6 +134,9 @@ inline constexpr const char* kUsage =
     "    --to-unit U      m or km: convert the distances, exactly, from the unit the header names\n"
     "    --force          replace an existing node file (never a table of the run)\n"
     "    --round          write numbers with more decimals than the grid shows as it shows them\n"
+    "    --sheet NAME     the workbook's sheet (default: the first that holds a profile)\n"
+    "    --layer NAME     the GIS data set's layer (default: the first that holds a profile)\n"
+    "    --all-sheets     each sheet that holds numbers as its own node file, BOOK-SHEET.txt\n"
     "  --help        show this text\n"
     "--nodes, --sheet, --summary, --report and --import exclude each other.\n"
     "\n"
@@ -190,6 +198,9 @@ inline std::string UnknownDecimal(const std::string& mark) {
 }
 inline std::string UnknownToUnit(const std::string& unit) { return "unknown unit '" + unit + "' (m or km)"; }
 inline constexpr const char* kOutTakesOneTable = "--out takes one table";
+inline constexpr const char* kSheetOrAll = "give one of --sheet NAME, --layer NAME and --all-sheets";
+inline constexpr const char* kAllSheetsBeside =
+    "--all-sheets writes BOOK-SHEET.txt beside the book: no --out";
 inline std::string UnknownSeparator(const std::string& separator) {
   return "unknown separator '" + separator + "' (comma, semicolon, tab or blanks)";
 }
@@ -237,6 +248,18 @@ inline std::string NodeFileExists(const std::string& nodeFile) {
 }
 inline std::string NodeFileIsTheTable(const std::string& nodeFile) {
   return nodeFile + " is the table itself: --out names another node file";
+}
+// A workbook's sheet or a GIS table's layer, as the import names it: "sheet 上游", "layer profile".
+inline std::string SheetPrefix(bool spreadsheet, const std::string& sheet) {
+  return (spreadsheet ? "sheet " : "layer ") + sheet;
+}
+inline std::string SheetsOneFile(const std::string& nodeFile) {
+  return "two sheets would both be written to " + nodeFile + ": rename one, or import it with --sheet";
+}
+inline constexpr const char* kSheetsOfWorkbooks =
+    "--sheet, --layer and --all-sheets go with a workbook or a GIS table (.xlsx, .xls, .ods, .gpkg, .dbf)";
+inline std::string NoSheetWithNumbers(bool spreadsheet) {
+  return spreadsheet ? "no sheet holds a number" : "no layer's attribute table holds a number";
 }
 // A run that would write over its own tables or twice over one node file writes nothing.
 inline std::string NodeFileIsATable(const std::string& nodeFile, const std::string& table) {

@@ -6,9 +6,11 @@
 
 #include "cli/calculator_texts.h"
 #include "cli/node_file_output.h"
+#include "cli/workbook_import.h"
 #include "core/node_file.h"
 #include "core/table_node_file.h"
 #include "core/table_text.h"
+#include "core/workbook_sheets.h"
 
 namespace quelvar {
 namespace {
@@ -48,9 +50,8 @@ std::string NodeFileOf(const std::string& table, const Options& options) {
   return options.out.empty() ? NodeFileBeside(table) : options.out;
 }
 
-void WriteImport(const std::string& table, const Options& options, std::ostream& out) {
-  const TableRead read = ReadTableFile(table, options.table);
-  if (!read.problems.empty()) throw TableFailure(read.problems);
+ImportedTable PrepareImport(const std::string& table, const TableRead& read, const std::string& nodeFile,
+                            const Options& options) {
   ImportedNodes imported =
       ImportNodes(read.nodes, options.round ? TableRounding::kToGrid : TableRounding::kExact);
   if (!imported.shownOtherwise.empty()) {
@@ -58,15 +59,28 @@ void WriteImport(const std::string& table, const Options& options, std::ostream&
         {TableProblemKind::kShownOtherwise, TableValue::kRow, 0, "", texts::kRoundWrites});
     throw TableFailure(imported.shownOtherwise);
   }
-  const std::string nodeFile = NodeFileOf(table, options);
   CheckTarget(table, nodeFile, options.force);
-  if (!WriteNodeFileFor(nodeFile, NodeFileText(imported.rows, imported.lastRow), options.force, table))
-    throw Failure(texts::NodeFileExists(nodeFile));  // made since it was looked at
-  out << texts::Imported(PrintableText(nodeFile), read.nodes.size());
+  return {nodeFile, std::move(imported)};
+}
+
+void SaveImport(const std::string& table, const ImportedTable& import, const TableRead& read, bool force,
+                std::ostream& out, const std::string& suffix) {
+  if (!WriteNodeFileFor(import.nodeFile, NodeFileText(import.nodes.rows, import.nodes.lastRow), force, table))
+    throw Failure(texts::NodeFileExists(import.nodeFile));  // made since it was looked at
+  out << texts::Imported(PrintableText(import.nodeFile), read.nodes.size());
   if (read.unit == DistanceUnit::kMetres) out << texts::kHeaderSaysMetres;
   if (read.unit == DistanceUnit::kKilometres) out << texts::kHeaderSaysKilometres;
-  out << '\n';
+  out << suffix << '\n';
   WriteNotices(table, read.notices, out);
+}
+
+void WriteImport(const std::string& table, const Options& options, std::ostream& out) {
+  if (IsWorkbookFile(table)) return WriteWorkbookImport(table, options, out);
+  if (!options.sheet.empty() || options.allSheets) throw Failure(texts::kSheetsOfWorkbooks);
+  const TableRead read = ReadTableFile(table, options.table);
+  if (!read.problems.empty()) throw TableFailure(read.problems);
+  SaveImport(table, PrepareImport(table, read, NodeFileOf(table, options), options), read, options.force,
+             out);
 }
 
 }  // namespace quelvar

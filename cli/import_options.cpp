@@ -54,8 +54,26 @@ bool ParseImportOption(Options& options, const std::vector<std::string>& args, s
   return true;
 }
 
+bool ParseWorkbookOption(Options& options, const std::vector<std::string>& args, std::size_t& i) {
+  const std::string& arg = args[i];
+  if (arg == "--all-sheets") {
+    if (!options.sheet.empty()) throw ArgumentProblem(texts::kSheetOrAll);
+    options.allSheets = true;
+    return true;
+  }
+  for (const char* name : {"--sheet", "--layer"}) {
+    if (arg != name && !arg.starts_with(std::string(name) + "=")) continue;
+    if (!options.sheet.empty() || options.allSheets) throw ArgumentProblem(texts::kSheetOrAll);
+    options.sheet = OptionValue(args, i, name, texts::NeedsValue(name));
+    if (options.sheet.empty()) throw ArgumentProblem(texts::NeedsValue(name));
+    return true;
+  }
+  return false;
+}
+
 void CheckImportOptions(const Options& options, bool given) {
   if (given && options.mode != Mode::kImport) throw ArgumentProblem(texts::kImportOptions);
+  if (options.allSheets && !options.out.empty()) throw ArgumentProblem(texts::kAllSheetsBeside);
 }
 
 }  // namespace quelvar

@@ -12,6 +12,8 @@
 #include "report/report_texts.h"
 #include "ui/gb2312.h"
 #include "ui/main_window.h"
+
+#include <utility>
 #include "ui/node_file_dialog.h"
 #include "ui/profile_view.h"
 #include "ui/program_state.h"
@@ -47,6 +49,8 @@ void TForm1::Edit1Change() {
   loadFailed_ = false;
   rounded_.reset();
   warnings_.clear();
+  importNotices_.clear();
+  QStringList importNotices = std::exchange(pendingImportNotices_, {});  // an import's, for this load
   unitWarnings_ = {};
   SetResultsCurrent(false);  // they belong to the profile shown before
   jdxh->setEnabled(true);
@@ -65,6 +69,7 @@ void TForm1::Edit1Change() {
     warnings_ = CheckProfileData(Profile, fileTexts, *jdxh);
     for (const bool metres : {false, true}) unitWarnings_[metres] = CheckUnit(Profile, metres);
     NoteRoundedNumbers(fileTexts);
+    importNotices_ = std::move(importNotices);
     ShowLoadedProfile();
     Modified = false;  // the grid shows the file as it is on disk
     Button1->setEnabled(true);
@@ -88,7 +93,7 @@ QStringList TForm1::Warnings() const {
     texts << QString::fromStdString(report_texts::ProfileWarningText(warning));
   if (const std::optional<ProfileCheck> unit = unitWarnings_[UnitIsMetres()])
     texts << QString::fromStdString(report_texts::ProfileWarningText({*unit, {}}));
-  return texts;
+  return texts + importNotices_;
 }
 
 // The warnings follow the load and the unit box; the tooltip of a profile without them is empty.

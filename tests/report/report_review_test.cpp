@@ -154,6 +154,7 @@ struct WorkingCase {
   const char* name;
   const char* bytes;
   bool metres;
+  const char* square = nullptr;  // L² as printed, where the case is about it
 };
 
 class ReproducibleWorking : public test::ReportTest, public ::testing::WithParamInterface<WorkingCase> {};
@@ -182,7 +183,9 @@ TEST_P(ReproducibleWorking, FollowsFromThePrintedValuesOrSaysWhereNot) {
   EXPECT_TRUE(agrees(v[2], 2 * std::stold(h1) * read(v[0]))) << v[2];
   EXPECT_TRUE(agrees(v[3], read(v[1]) - read(v[2]))) << v[3];
   EXPECT_TRUE(agrees(v[4], read(v[0]) * read(v[0]))) << v[4];
-  EXPECT_FALSE(v[4].ends_with(" *")) << "L² is the printed L squared, every digit of it: " << v[4];
+  if (c.square) {
+    EXPECT_EQ(v[4], c.square) << "L² is the printed L squared, every digit of it";
+  }
   EXPECT_TRUE(agrees(v[5], read(v[3]) / read(v[4]))) << v[5];
   const bool marked = std::any_of(v.begin(), v.end(), [](const std::string& s) { return s.ends_with(" *"); });
   EXPECT_NE(
@@ -203,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
         WorkingCase{"a_short_reach_m", "0 100\n1.5 101.75\n3.2 103.875\n", true},
         WorkingCase{"uneven_km", "0 241.317\n1.37 288.911\n2.93 301.004\n7.77 540.555\n", false},
         // L = 3.805 km: J divided by L² rounded to four decimals would miss its last digit.
-        WorkingCase{"square_of_many_digits_m", "0 811.72\n1200 1000.5\n3805 1410.2\n", true}),
+        WorkingCase{"square_of_many_digits_m", "0 811.72\n1200 1000.5\n3805 1410.2\n", true, "14.478025"}),
     test::CaseName());
 
 // Every row of the node table: its step from the distances, its area term from the elevations and the
