@@ -26,16 +26,20 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// The bracketed parts of a name ("(m)", "[km]", "（米）") cut out, or their contents alone.
+// The bracketed parts of a name ("(m)", "[km]", "（米）") cut out, or their contents alone. The last
+// close of each kind tells whether an opening bracket is closed, so one pass reads any header.
 std::string WithoutBrackets(std::string_view name, std::vector<std::string>* contents = nullptr) {
+  std::array<std::size_t, kBrackets.size()> lastClose{};
+  for (std::size_t b = 0; b < kBrackets.size(); ++b) lastClose[b] = name.rfind(kBrackets[b].second);
   std::string bare;
   std::size_t i = 0;
   while (i < name.size()) {
     bool cut = false;
-    for (const auto& [open, close] : kBrackets) {
+    for (std::size_t b = 0; b < kBrackets.size(); ++b) {
+      const auto& [open, close] = kBrackets[b];
       if (!name.substr(i).starts_with(open)) continue;
+      if (lastClose[b] == std::string_view::npos || lastClose[b] < i + open.size()) continue;
       const std::size_t end = name.find(close, i + open.size());
-      if (end == std::string_view::npos) continue;
       if (contents) contents->emplace_back(Trimmed(name.substr(i + open.size(), end - i - open.size())));
       bare += ' ';
       i = end + close.size();

@@ -1,7 +1,6 @@
 // A table's rows as a profile's nodes.
 #include "core/table_import.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 
 #include "core/failure.h"
 #include "core/file_errors.h"
+#include "core/input_file.h"
 #include "core/number_text.h"
 #include "core/profile_store.h"
 #include "core/table_kind.h"
@@ -349,23 +349,8 @@ Separator Preferred(const std::vector<TableRecord>& records) {
   return most == tabs ? Separator::kTab : most == semicolons ? Separator::kSemicolon : Separator::kComma;
 }
 
-// Closes the descriptor on every way out.
-class OpenTable {
- public:
-  explicit OpenTable(const std::string& name) : fd_(open(name.c_str(), O_RDONLY | O_CLOEXEC)) {
-    if (fd_ < 0) ThrowFileError(errno, name);
-  }
-  ~OpenTable() { close(fd_); }
-  OpenTable(const OpenTable&) = delete;
-  OpenTable& operator=(const OpenTable&) = delete;
-  int fd() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 std::string TableBytes(const std::string& name) {
-  const OpenTable file(name);
+  const InputFile file(name);
   std::string bytes;
   std::array<char, 65536> buffer;
   for (;;) {

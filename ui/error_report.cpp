@@ -140,6 +140,8 @@ QString Worded(const Failure& failure) {
       break;
     case FailureKind::kTableTooLarge:
       return Text(texts::kTableTooLarge);
+    case FailureKind::kNothingWrittenToPipe:
+      return Text(texts::kNothingWrittenToPipe);
   }
   return FromGb2312(failure.what());
 }

@@ -16,6 +16,7 @@ inline constexpr const char* kTooManyNodes = report_texts::kTooManyNodes;
 inline constexpr const char* kFolderNotANodeFile = report_texts::kFolderNotANodeFile;
 inline constexpr const char* kDeviceNotANodeFile = report_texts::kDeviceNotANodeFile;
 inline constexpr const char* kNoNodeWithin64MiB = report_texts::kNoNodeWithin64MiB;
+inline constexpr const char* kNothingWrittenToPipe = report_texts::kNothingWrittenToPipe;
 inline constexpr const char* kUtf16WithoutMark = report_texts::kUtf16WithoutMark;
 inline constexpr const char* kRowRefused = "第%1行的%2%3";
 inline constexpr const char* kRowDistance = "起点距";

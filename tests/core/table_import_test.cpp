@@ -2,6 +2,7 @@
 // write them) read as nodes, or refused with the line and the text that is wrong.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -291,6 +292,20 @@ TEST(TableProblems, CutLongTextsAtACharacter) {
   const TableRead read = ReadTable("0 100\n1.5 " + std::string(38, 'x') + e + "\n");
   ASSERT_EQ(read.problems.size(), 1u);
   EXPECT_EQ(read.problems[0].text, std::string(38, 'x') + e.substr(0, 38) + "...");
+}
+
+// A header of 128 KiB, its name's brackets followed by opening brackets of each kind that nothing
+// closes, is read in one pass: looking for a close from each opening bracket took 21 s for this one
+// in a debug build, four times as long for each doubling of it.
+TEST(TableHeaders, OfUnclosedBracketsReadInOnePass) {
+  std::string header = "distance (m) ";
+  while (header.size() < (128 << 10)) header += "([\xEF\xBC\x88";  // (, [ and the full-width （
+  const auto start = std::chrono::steady_clock::now();
+  const TableRead read = ReadTable(header + ",elevation\n0,100\n1500,101.75\n3200,103.875\n");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_TRUE(read.problems.empty());
+  EXPECT_EQ(NodesOf(read), GaugeReach(2, 3, 4, true));
+  EXPECT_EQ(read.unit, DistanceUnit::kMetres);
 }
 
 }  // namespace
