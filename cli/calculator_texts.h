@@ -187,6 +187,29 @@ inline std::string FeaturePrefix(const std::string& layer, long long fid) {
 }
 inline constexpr const char* kNotice = ": notice: ";
 
+// The side file beside a node file (core/profile_origin.h): its failures and notices, after the
+// node file's name.
+inline std::string UnitName(bool metres) { return metres ? "m" : "km"; }
+inline std::string SideFileNotWritten(const std::string& side, const std::string& message,
+                                      const std::string& reason) {
+  return "the side file " + side + " cannot be written: " + message + (reason.empty() ? "" : " (" + reason + ")");
+}
+inline std::string SideFileNotRead(const std::string& side, const std::string& problem, bool metres) {
+  return side + " is not read (" + problem + "): the distances are taken in " + UnitName(metres);
+}
+inline std::string SideUnitOverridden(const std::string& side, bool sideMetres) {
+  return side + " says the distances are in " + UnitName(sideMetres) + "; --unit " + UnitName(!sideMetres) +
+         " is used as given";
+}
+inline std::string SideFileStale(const std::string& side, bool sideMetres) {
+  return side + " says the distances are in " + UnitName(sideMetres) +
+         ", but the node file has changed since it was written: give --unit m or --unit km";
+}
+inline std::string SideUnitAgainstColumns(const std::string& side, bool sideMetres) {
+  return side + " says the distances are in " + UnitName(sideMetres) + ", but the summary's columns are in " +
+         UnitName(!sideMetres) + ": give --unit " + UnitName(sideMetres) + ", or summarise such files apart";
+}
+
 // --import: what it wrote, "survey.txt<TAB>3 nodes", with the unit the table's header gives.
 inline std::string Imported(const std::string& nodeFile, std::size_t nodes) {
   return nodeFile + "\t" + std::to_string(nodes) + (nodes == 1 ? " node" : " nodes");

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "cli/calculator_texts.h"
+#include "cli/profile_unit.h"
 #include "core/table_node_file.h"
 
 namespace quelvar {
@@ -22,6 +23,17 @@ void CheckTarget(const std::string& table, const std::string& nodeFile, bool for
       target.st_dev == source.st_dev && target.st_ino == source.st_ino)
     throw Failure(texts::NodeFileIsTheTable(nodeFile));
   if (!force) throw Failure(texts::NodeFileExists(nodeFile));
+}
+
+// Where the node file came from, for its side file: the table, and the unit its header names.
+ProfileOrigin TableOrigin(const std::string& table, DistanceUnit unit) {
+  ProfileOrigin origin;
+  if (unit != DistanceUnit::kNotNamed) origin.metres = unit == DistanceUnit::kMetres;
+  origin.source = "table";
+  std::error_code ignored;  // a table just read has a place; without one, the name as given
+  const std::filesystem::path absolute = std::filesystem::absolute(table, ignored);
+  origin.table = absolute.empty() ? table : absolute.lexically_normal().string();
+  return origin;
 }
 
 }  // namespace
@@ -43,6 +55,7 @@ void WriteImport(const std::string& table, const Options& options, std::ostream&
   const std::string nodeFile = options.out.empty() ? NodeFileBeside(table) : options.out;
   CheckTarget(table, nodeFile, options.force);
   SaveImportedNodes(nodeFile, imported);
+  WriteOriginBeside(nodeFile, TableOrigin(table, read.unit));
   out << texts::Imported(nodeFile, read.nodes.size());
   if (read.unit == DistanceUnit::kMetres) out << texts::kHeaderSaysMetres;
   if (read.unit == DistanceUnit::kKilometres) out << texts::kHeaderSaysKilometres;

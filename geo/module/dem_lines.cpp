@@ -8,8 +8,10 @@
 #include "cli/attempt.h"
 #include "cli/calculator.h"
 #include "cli/calculator_texts.h"
+#include "cli/profile_unit.h"
 #include "core/file_errors.h"
 #include "geo/crs_transform.h"
+#include "geo/dem_origin.h"
 #include "geo/dem_profile.h"
 #include "geo/dem_raster.h"
 #include "geo/geo_texts.h"
@@ -73,6 +75,8 @@ void ProfileOf(DemRun& run, const geo::LineFeature& feature, std::vector<std::st
   if (const auto taken = run.written.find(file); taken != run.written.end())
     throw Failure(geo::NameTaken(file, taken->second));
   geo::WriteProfileFile(file, profile, run.dem.overwrite);
+  WriteOriginBeside(file, geo::DemLineOrigin(run.dem.dem, run.raster->Crs(), run.options.metres, run.dem.lines,
+                                             run.layer->Name(), feature.fid));
   run.written.emplace(file, feature.fid);
   run.mode.file(file, run.options, output);
 }
