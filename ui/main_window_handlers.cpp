@@ -12,6 +12,7 @@
 #include "report/report_texts.h"
 #include "ui/gb2312.h"
 #include "ui/main_window.h"
+#include "ui/main_window_origin.h"
 #include "ui/node_file_dialog.h"
 #include "ui/profile_view.h"
 #include "ui/program_state.h"
@@ -57,6 +58,7 @@ void TForm1::Edit1Change() {
   ProfileView1->ClearProfile();  // the drawing follows the grid: only a loaded profile shows
   ShowWarnings();                // none until the file has loaded
   loaded_ = FileStamp();
+  origin_ = {};
   if (QFileInfo(Edit1->text()).isFile()) {
     loadFailed_ = true;
     std::vector<NodeTexts> fileTexts;
@@ -65,6 +67,7 @@ void TForm1::Edit1Change() {
     warnings_ = CheckProfileData(Profile, fileTexts, *jdxh);
     for (const bool metres : {false, true}) unitWarnings_[metres] = CheckUnit(Profile, metres);
     NoteRoundedNumbers(fileTexts);
+    TakeOrigin();
     ShowLoadedProfile();
     Modified = false;  // the grid shows the file as it is on disk
     Button1->setEnabled(true);
@@ -88,6 +91,7 @@ QStringList TForm1::Warnings() const {
     texts << QString::fromStdString(report_texts::ProfileWarningText(warning));
   if (const std::optional<ProfileCheck> unit = unitWarnings_[UnitIsMetres()])
     texts << QString::fromStdString(report_texts::ProfileWarningText({*unit, {}}));
+  if (const QString origin = OriginWarning(origin_, Edit1->text()); !origin.isEmpty()) texts << origin;
   return texts;
 }
 

@@ -97,8 +97,10 @@ TForm1::SaveResult TForm1::SaveGrid() {
     if (answer != 1) return BackToTheGrid();
   }
   ReplaceFileContent(FileName(), content);
+  const std::optional<Failure> sideFile = KeepOriginAfterSave();
   Modified = false;
   Edit1Change();
+  if (sideFile) throw *sideFile;  // the nodes are saved and loaded
   return SaveResult::kSaved;
 }
 
