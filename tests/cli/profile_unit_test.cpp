@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/profile_origin.h"
+#include "report/content/report_document.h"
 #include "tests/cli/calculator_fixture.h"
 #include "tests/geo/synthetic_data.h"
 
@@ -41,6 +42,11 @@ TEST_F(ProfileUnit, DemProfileInMetresIsComputedInMetresWithoutUnit) {
   const Outcome summary = Calc({"--summary", "creek.txt"});
   EXPECT_TRUE(summary.out.starts_with("file,nodes,first distance (m),last distance (m)")) << summary.out;
   EXPECT_NE(summary.out.find("creek.txt,52,0.00,506.00,"), std::string::npos) << summary.out;
+
+  // The report's profile carries the provenance.
+  const ReportProfile reported = LoadReportProfile("creek.txt", true);
+  EXPECT_EQ(reported.origin.state, OriginState::kFound);
+  EXPECT_EQ(reported.origin.origin.dem, folder_.Path("dem.tif"));
 
   // An explicit --unit that disagrees is used, and said.
   const Outcome km = Calc({"--unit", "km", "creek.txt"});
