@@ -21,7 +21,10 @@ std::vector<std::string> LayerNames(GDALDataset& dataset) {
   return names;
 }
 
-OGRLayer& ChooseLayer(GDALDataset& dataset, const std::string& wanted) {
+// The layer named, the data set's only one, or its only layer of lines; where several may hold lines
+// and only one of them holds any feature (a GPX file's tracks beside its empty routes), that one,
+// said in `chosen`.
+OGRLayer& ChooseLayer(GDALDataset& dataset, const std::string& wanted, std::string& chosen) {
   if (!wanted.empty()) {
     OGRLayer* layer = dataset.GetLayerByName(wanted.c_str());
     if (layer == nullptr) throw Failure(NoSuchLayer(wanted, LayerNames(dataset)));
@@ -34,9 +37,21 @@ OGRLayer& ChooseLayer(GDALDataset& dataset, const std::string& wanted) {
   }
   if (lines.size() == 1) return *lines.front();
   if (lines.empty()) throw Failure(NoLineLayer(LayerNames(dataset)));
-  std::vector<std::string> names;
-  for (OGRLayer* layer : lines) names.emplace_back(layer->GetName());
-  throw Failure(SeveralLineLayers(names));
+  std::vector<std::string> names, empty;
+  OGRLayer* holding = nullptr;
+  int holdingCount = 0;
+  for (OGRLayer* layer : lines) {
+    names.emplace_back(layer->GetName());
+    if (layer->GetFeatureCount() == 0) {
+      empty.emplace_back(layer->GetName());
+    } else {
+      holding = layer;
+      ++holdingCount;
+    }
+  }
+  if (holdingCount != 1) throw Failure(SeveralLineLayers(names));
+  chosen = LayerChosen(holding->GetName(), empty);
+  return *holding;
 }
 
 std::vector<Point> PointsOf(const OGRLineString& line) {
@@ -80,7 +95,7 @@ LineLayer::LineLayer(const std::string& path, const LineSelection& selection) : 
   dataset_.reset(GDALDataset::FromHandle(GDALOpenEx(
       path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR, nullptr, nullptr, nullptr)));
   if (dataset_ == nullptr) throw Failure(NotAVectorDataSet(errors.Last("")));
-  OGRLayer& layer = ChooseLayer(*dataset_, selection.layer);
+  OGRLayer& layer = ChooseLayer(*dataset_, selection.layer, choice_);
   layer_ = &layer;
   name_ = layer.GetName();
   if (const OGRSpatialReference* crs = layer.GetSpatialRef(); crs != nullptr && !crs->IsEmpty()) {
@@ -114,7 +129,7 @@ std::optional<LineFeature> LineLayer::Next() {
     if (featureTaken_) return std::nullopt;
     featureTaken_ = true;
     read.reset(layer_->GetFeature(*feature_));
-    if (read == nullptr) throw Failure(NoSuchFeature(name_, *feature_));
+    if (read == nullptr) throw Failure(NoSuchFeature(*feature_));
   } else {
     read.reset(layer_->GetNextFeature());
     if (read == nullptr) {

@@ -17,6 +17,7 @@
 #include "geo/geo_texts.h"
 #include "geo/line_layer.h"
 #include "geo/line_parts.h"
+#include "geo/module/out_folder.h"
 #include "geo/profile_file.h"
 
 namespace quelvar {
@@ -48,12 +49,6 @@ void OpenLayer(DemRun& run) {
   run.transform = std::make_unique<geo::CrsTransform>(run.layer->Crs(), run.raster->Crs());
 }
 
-void MakeFolder(const std::string& folder) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) ThrowFileError(error.value(), folder);
-}
-
 // The node file of a feature: named after its name field's value, or LAYER-FID.
 std::string NodeFilePath(const DemRun& run, const geo::LineFeature& feature) {
   std::string stem = geo::FileStem(feature.name);
@@ -74,6 +69,7 @@ void ProfileOf(DemRun& run, const geo::LineFeature& feature, std::vector<std::st
   const std::string file = NodeFilePath(run, feature);
   if (const auto taken = run.written.find(file); taken != run.written.end())
     throw Failure(geo::NameTaken(file, taken->second));
+  CheckNodeFilePlace(file);
   geo::WriteProfileFile(file, profile, run.dem.overwrite);
   WriteOriginBeside(file, geo::DemLineOrigin(run.dem.dem, run.raster->Crs(), run.options.metres, run.dem.lines,
                                              run.layer->Name(), feature.fid));
@@ -96,7 +92,12 @@ int RunDemLines(const Options& options, std::ostream& out, std::ostream& err) {
   const auto attempt = [&run](void (*step)(DemRun&)) { return Attempt([&](std::ostream&) { step(run); }); };
   if (!Emit(dem.dem, attempt(OpenDem), run.mode, out, err)) return kSomeFailed;
   if (!Emit(dem.lines, attempt(OpenLayer), run.mode, out, err)) return kSomeFailed;
-  if (!Emit(dem.folder, Attempt([&](std::ostream&) { MakeFolder(dem.folder); }), run.mode, out, err))
+  if (!run.layer->Choice().empty()) {
+    out.flush();
+    err << dem.lines << texts::kNotice << run.layer->Choice() << '\n';
+  }
+  std::optional<OutFolder> folder;  // made now, and removed again at the end if nothing went into it
+  if (!Emit(dem.folder, Attempt([&](std::ostream&) { folder.emplace(dem.folder); }), run.mode, out, err))
     return kSomeFailed;
 
   const std::string layerName = texts::LayerPrefix(run.layer->Name());
