@@ -71,7 +71,8 @@ class FileUnits {
  public:
   FileUnits(const Options& given, const Items& items) : run_(given), notices_(items.size()) {
     const Mode mode = given.mode;
-    byFile_ = mode == Mode::kResults || mode == Mode::kSheet || mode == Mode::kSummary || mode == Mode::kReport;
+    byFile_ =
+        mode == Mode::kResults || mode == Mode::kSheet || mode == Mode::kSummary || mode == Mode::kReport;
     oneUnit_ = mode == Mode::kSummary;
     if (oneUnit_ && !given.unitGiven) {
       std::vector<std::string> files;

@@ -192,7 +192,12 @@ inline constexpr const char* kNotice = ": notice: ";
 inline std::string UnitName(bool metres) { return metres ? "m" : "km"; }
 inline std::string SideFileNotWritten(const std::string& side, const std::string& message,
                                       const std::string& reason) {
-  return "the side file " + side + " cannot be written: " + message + (reason.empty() ? "" : " (" + reason + ")");
+  return "the side file " + side + " cannot be written: " + message +
+         (reason.empty() ? "" : " (" + reason + ")");
+}
+inline std::string SideFileIsAnInput(const std::string& side) {
+  return "the side file " + side +
+         " would be written over an input of this run: name the node file otherwise";
 }
 inline std::string SideFileNotRead(const std::string& side, const std::string& problem, bool metres) {
   return side + " is not read (" + problem + "): the distances are taken in " + UnitName(metres);

@@ -54,6 +54,7 @@ void WriteImport(const std::string& table, const Options& options, std::ostream&
   }
   const std::string nodeFile = options.out.empty() ? NodeFileBeside(table) : options.out;
   CheckTarget(table, nodeFile, options.force);
+  CheckOriginIsNoInput(nodeFile, {table});
   SaveImportedNodes(nodeFile, imported);
   WriteOriginBeside(nodeFile, TableOrigin(table, read.unit));
   out << texts::Imported(nodeFile, read.nodes.size());

@@ -1,5 +1,7 @@
 #include "cli/profile_unit.h"
 
+#include <filesystem>
+
 #include "cli/calculator_texts.h"
 #include "core/failure.h"
 #include "core/file_replacement.h"
@@ -13,6 +15,14 @@ void WriteOriginBeside(const std::string& nodeFile, const ProfileOrigin& origin)
     WriteProfileOrigin(nodeFile, origin);
   } catch (const Failure& failure) {
     throw Failure(texts::SideFileNotWritten(ProfileOriginPath(nodeFile), failure.what(), failure.Reason()));
+  }
+}
+
+void CheckOriginIsNoInput(const std::string& nodeFile, const std::vector<std::string>& inputs) {
+  const std::string side = ProfileOriginPath(nodeFile);
+  for (const std::string& input : inputs) {
+    std::error_code ignored;  // what cannot be compared is not the same file
+    if (std::filesystem::equivalent(side, input, ignored)) throw Failure(texts::SideFileIsAnInput(side));
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "cli/options.h"
 #include "core/profile_origin.h"
@@ -10,6 +11,10 @@ namespace quelvar {
 // Writes the side file of a node file the calculator has just made (--import, --from-dem); its
 // failure names the side file.
 void WriteOriginBeside(const std::string& nodeFile, const ProfileOrigin& origin);
+
+// Refuses, before anything is written, a node file whose side file would be one of the run's inputs
+// (a table, a DEM, a line layer): no run writes over its own inputs.
+void CheckOriginIsNoInput(const std::string& nodeFile, const std::vector<std::string>& inputs);
 
 // The unit a node file is computed in, and what is to be said about its side file (a notice).
 struct FileUnit {

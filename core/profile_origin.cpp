@@ -113,9 +113,14 @@ OriginRead ParseProfileOrigin(std::string_view text, std::string_view nodeFileBy
     } else if (key == "nodes") {
       digest = value;
     } else {
-      for (auto [name, field] : {std::pair{"source", &origin.source}, {"dem", &origin.dem}, {"crs", &origin.crs},
-                                 {"line", &origin.line}, {"outlet", &origin.outlet}, {"table", &origin.table},
-                                 {"created", &origin.created}, {"edited", &origin.edited}}) {
+      for (auto [name, field] : {std::pair{"source", &origin.source},
+                                 {"dem", &origin.dem},
+                                 {"crs", &origin.crs},
+                                 {"line", &origin.line},
+                                 {"outlet", &origin.outlet},
+                                 {"table", &origin.table},
+                                 {"created", &origin.created},
+                                 {"edited", &origin.edited}}) {
         if (key == name) *field = value;
       }
     }

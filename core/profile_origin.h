@@ -49,7 +49,8 @@ enum class OriginState {
 struct OriginRead {
   OriginState state = OriginState::kNone;
   ProfileOrigin origin;
-  std::string problem;  // kMalformed: "line 2: unit 'metre' is neither m nor km" (a line where one is at fault)
+  std::string
+      problem;  // kMalformed: "line 2: unit 'metre' is neither m nor km" (a line where one is at fault)
 };
 OriginRead ReadProfileOrigin(const std::string& nodeFile);
 

@@ -74,9 +74,9 @@ std::optional<double> FirstNoDataEntry(DemRaster& dem, const LineMeasure& measur
     const SegmentPath segment(measure, line[i - 1], line[i]);
     const double length = segment.Length();
     const int chords =
-        measure.IsGeodesic() ? std::max(1, static_cast<int>(std::ceil(
-                                               length / CellSizeMetres(dem, measure, line[i - 1]))))
-                             : 1;
+        measure.IsGeodesic()
+            ? std::max(1, static_cast<int>(std::ceil(length / CellSizeMetres(dem, measure, line[i - 1]))))
+            : 1;
     for (int k = 0; k < chords; ++k) {
       const double from = length * k / chords, to = k + 1 == chords ? length : length * (k + 1) / chords;
       if (const auto entry = ChordEntry(dem, dem.ToPixel(segment.At(from)), dem.ToPixel(segment.At(to))))

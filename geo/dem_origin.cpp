@@ -11,7 +11,7 @@ namespace {
 
 std::string Absolute(const std::string& path) {
   if (path.starts_with("/vsi")) return path;  // GDAL's own file systems
-  std::error_code ignored;  // without a place, the name as given
+  std::error_code ignored;                    // without a place, the name as given
   const std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
   return absolute.empty() ? path : absolute.lexically_normal().string();
 }

@@ -132,9 +132,11 @@ inline std::string NameTaken(const std::string& file, long long byFeature) {
 }
 // After the --out folder's name.
 inline constexpr const char* kOutIsNotAFolder = "not a folder: --out names the folder the node files go into";
-inline constexpr const char* kOutBehindAFile = "the folder cannot be made: a part of its path is not a folder";
+inline constexpr const char* kOutBehindAFile =
+    "the folder cannot be made: a part of its path is not a folder";
 inline std::string NodeFileNotAFile(const std::string& file, bool folder) {
-  return "the node file " + file + " cannot be written: " + (folder ? "a folder" : "something other than a file") +
+  return "the node file " + file +
+         " cannot be written: " + (folder ? "a folder" : "something other than a file") +
          " has its name (--overwrite replaces only files)";
 }
 inline std::string FileExists(const std::string& file) {

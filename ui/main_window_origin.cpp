@@ -14,8 +14,7 @@ namespace quelvar {
 
 QString OriginWarning(const OriginRead& origin, const QString& nodeFile) {
   const QString side = nodeFile + QStringLiteral(".quelvar");
-  if (origin.state == OriginState::kMalformed)
-    return QString::fromUtf8(texts::kOriginMalformed).arg(side);
+  if (origin.state == OriginState::kMalformed) return QString::fromUtf8(texts::kOriginMalformed).arg(side);
   if (origin.state == OriginState::kStale && origin.origin.metres)
     return QString::fromUtf8(texts::kOriginStale)
         .arg(side, QString::fromUtf8(*origin.origin.metres ? texts::kUnitMetres : texts::kUnitKilometres));
@@ -41,7 +40,8 @@ std::optional<Failure> TForm1::KeepOriginAfterSave() {
     WriteProfileOrigin(FileName(), origin);
   } catch (const Failure& failure) {
     const QString side = Edit1->text() + QStringLiteral(".quelvar");
-    return Failure(ToGb2312(QString::fromUtf8(texts::kOriginNotWritten).arg(side, FromGb2312(failure.what()))));
+    return Failure(
+        ToGb2312(QString::fromUtf8(texts::kOriginNotWritten).arg(side, FromGb2312(failure.what()))));
   }
   return std::nullopt;
 }

@@ -70,9 +70,10 @@ void ProfileOf(DemRun& run, const geo::LineFeature& feature, std::vector<std::st
   if (const auto taken = run.written.find(file); taken != run.written.end())
     throw Failure(geo::NameTaken(file, taken->second));
   CheckNodeFilePlace(file);
+  CheckOriginIsNoInput(file, {run.dem.dem, run.dem.lines});
   geo::WriteProfileFile(file, profile, run.dem.overwrite);
-  WriteOriginBeside(file, geo::DemLineOrigin(run.dem.dem, run.raster->Crs(), run.options.metres, run.dem.lines,
-                                             run.layer->Name(), feature.fid));
+  WriteOriginBeside(file, geo::DemLineOrigin(run.dem.dem, run.raster->Crs(), run.options.metres,
+                                             run.dem.lines, run.layer->Name(), feature.fid));
   run.written.emplace(file, feature.fid);
   run.mode.file(file, run.options, output);
 }

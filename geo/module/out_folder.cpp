@@ -15,8 +15,8 @@ OutFolder::OutFolder(const std::string& path) {
     if (!fs::is_directory(status)) throw Failure(geo::kOutIsNotAFolder);
     return;
   }
-  for (fs::path missing = fs::path(path).lexically_normal(); !missing.empty() && missing != missing.root_path();
-       missing = missing.parent_path()) {
+  for (fs::path missing = fs::path(path).lexically_normal();
+       !missing.empty() && missing != missing.root_path(); missing = missing.parent_path()) {
     if (fs::exists(fs::symlink_status(missing, error))) break;
     made_.push_back(missing);
     if (missing.parent_path() == missing) break;

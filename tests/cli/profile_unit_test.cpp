@@ -32,7 +32,8 @@ TEST_F(ProfileUnit, DemProfileInMetresIsComputedInMetresWithoutUnit) {
   MakeCreek();
   const std::string side = ReadBytes(folder_.Path("creek.txt.quelvar"));
   EXPECT_TRUE(side.starts_with("quelvar-origin 1\nunit=m\nsource=dem\ndem=" + folder_.Path("dem.tif") +
-                               "\ncrs=EPSG:32633\nline=" + folder_.Path("creek.gpkg") + " rivers 1\ncreated="))
+                               "\ncrs=EPSG:32633\nline=" + folder_.Path("creek.gpkg") +
+                               " rivers 1\ncreated="))
       << side;
 
   // Without the side file the default, km, would read 506.000 km and 0.0030 per mille.
@@ -94,12 +95,25 @@ TEST_F(ProfileUnit, ImportWritesTheUnitTheHeaderNames) {
   folder_.Write("metres.tsv", "chainage [m]\televation\n0\t100\n1500\t101.75\n3200\t103.875\n");
   folder_.Write("plain.csv", "0,100\n1.5,101.75\n3.2,103.875\n");
   ASSERT_EQ(Calc({"--import", "metres.tsv", "plain.csv"}).status, kAllSucceeded);
-  EXPECT_TRUE(ReadBytes(folder_.Path("metres.txt.quelvar"))
-                  .starts_with("quelvar-origin 1\nunit=m\nsource=table\ntable=" + folder_.Path("metres.tsv") + "\n"));
+  EXPECT_TRUE(
+      ReadBytes(folder_.Path("metres.txt.quelvar"))
+          .starts_with("quelvar-origin 1\nunit=m\nsource=table\ntable=" + folder_.Path("metres.tsv") + "\n"));
   EXPECT_EQ(Calc({"metres.txt"}).out, "metres.txt\t 3.200(km)\t1.1902(" + kPerMille + ")\n");
   // A header naming no unit leaves it unknown: km, as without a side file.
   EXPECT_EQ(ReadProfileOrigin(folder_.Path("plain.txt")).origin.metres, std::nullopt);
   EXPECT_EQ(Calc({"plain.txt"}).out, "plain.txt\t 3.200(km)\t1.1902(" + kPerMille + ")\n");
+}
+
+TEST_F(ProfileUnit, ASideFileIsNeverWrittenOverAnInput) {
+  folder_.Write("survey.txt.quelvar", "distance (m),elevation\n0,100\n1500,101.75\n");
+  const Outcome run = Calc({"--import", "--separator", "comma", "survey.txt.quelvar", "--out", "survey.txt"});
+  EXPECT_EQ(run.status, kSomeFailed);
+  EXPECT_EQ(
+      run.err,
+      "survey.txt.quelvar: the side file survey.txt.quelvar would be written over an input of this run: "
+      "name the node file otherwise\n");
+  EXPECT_EQ(ReadBytes(folder_.Path("survey.txt.quelvar")), "distance (m),elevation\n0,100\n1500,101.75\n");
+  EXPECT_FALSE(std::filesystem::exists(folder_.Path("survey.txt")));
 }
 
 }  // namespace

@@ -54,13 +54,14 @@ struct OriginTextCase {
 
 const OriginTextCase kOriginTexts[] = {
     {"Kilometres", "quelvar-origin 1\nunit=km\nnodes=DIGEST\n", OriginState::kFound, false, ""},
-    {"NoUnitIsNotKnown", "quelvar-origin 1\nsource=table\nnodes=DIGEST\n", OriginState::kFound, std::nullopt, ""},
-    {"CrLfAndUnknownKeysOfALaterVersion", "quelvar-origin 1\r\nunit=m\r\nvertical=EGM96\r\n\r\nnodes=DIGEST\r\n",
-     OriginState::kFound, true, ""},
+    {"NoUnitIsNotKnown", "quelvar-origin 1\nsource=table\nnodes=DIGEST\n", OriginState::kFound, std::nullopt,
+     ""},
+    {"CrLfAndUnknownKeysOfALaterVersion",
+     "quelvar-origin 1\r\nunit=m\r\nvertical=EGM96\r\n\r\nnodes=DIGEST\r\n", OriginState::kFound, true, ""},
     {"AnotherFormat", "unit=m\nnodes=DIGEST\n", OriginState::kMalformed, std::nullopt,
      "line 1: not \"quelvar-origin 1\""},
-    {"UnitNeitherMNorKm", "quelvar-origin 1\nunit=metre\nnodes=DIGEST\n", OriginState::kMalformed, std::nullopt,
-     "line 2: unit 'metre' is neither m nor km"},
+    {"UnitNeitherMNorKm", "quelvar-origin 1\nunit=metre\nnodes=DIGEST\n", OriginState::kMalformed,
+     std::nullopt, "line 2: unit 'metre' is neither m nor km"},
     {"TwoUnits", "quelvar-origin 1\nunit=m\nunit=km\nnodes=DIGEST\n", OriginState::kMalformed, std::nullopt,
      "line 3: a second unit"},
     {"LineWithoutKey", "quelvar-origin 1\nunit m\nnodes=DIGEST\n", OriginState::kMalformed, std::nullopt,
@@ -68,7 +69,8 @@ const OriginTextCase kOriginTexts[] = {
     {"WithoutDigest", "quelvar-origin 1\nunit=m\n", OriginState::kMalformed, std::nullopt,
      "no nodes= line (the digest of the node file it describes)"},
     {"Empty", "", OriginState::kMalformed, std::nullopt, "line 1: the file is empty"},
-    {"OtherDigest", "quelvar-origin 1\nunit=m\nnodes=fnv1a64:0000000000000000\n", OriginState::kStale, true, ""},
+    {"OtherDigest", "quelvar-origin 1\nunit=m\nnodes=fnv1a64:0000000000000000\n", OriginState::kStale, true,
+     ""},
 };
 
 class OriginTexts : public ::testing::TestWithParam<OriginTextCase> {};
@@ -76,7 +78,8 @@ class OriginTexts : public ::testing::TestWithParam<OriginTextCase> {};
 TEST_P(OriginTexts, ReadAsTheyStand) {
   const OriginTextCase& c = GetParam();
   std::string text = c.text;
-  const std::string digest = ProfileOriginText({}, kNodes).substr(std::string("quelvar-origin 1\nnodes=").size());
+  const std::string digest =
+      ProfileOriginText({}, kNodes).substr(std::string("quelvar-origin 1\nnodes=").size());
   if (const auto at = text.find("DIGEST"); at != std::string::npos)
     text.replace(at, 6, digest.substr(0, digest.size() - 1));
   const OriginRead read = ParseProfileOrigin(text, kNodes);

@@ -141,8 +141,9 @@ TEST(LineLayerChoice, OfSeveralLineLayersTheOnlyOneHoldingFeaturesIsChosenAndSai
   test::MakeLines(path, {{{{{13, 52}, {13.1, 52.1}}}, "", true}}, 4326, "GPX", "tracks");
   const LineLayer layer(path, {});
   EXPECT_EQ(layer.Name(), "tracks");
-  EXPECT_EQ(layer.Choice(),
-            "layer tracks chosen, the only layer of lines holding any (routes is empty); --layer chooses another");
+  EXPECT_EQ(
+      layer.Choice(),
+      "layer tracks chosen, the only layer of lines holding any (routes is empty); --layer chooses another");
   LineSelection named;
   named.layer = "tracks";
   EXPECT_EQ(LineLayer(path, named).Choice(), "");  // named: no choice made

@@ -42,12 +42,24 @@ DemLayout Layout(bool geographic, bool nodataValue) {
 
 const VoidCase kVoidCases[] = {
     // Along row 100 at 30 m steps: samples at x 500585 and 500615, the void from 500600 to 500610.
-    {"VoidCellBetweenSamples", false, true, {{500405, 3998995}, {501105, 3998995}}, 30,
+    {"VoidCellBetweenSamples",
+     false,
+     true,
+     {{500405, 3998995}, {501105, 3998995}},
+     30,
      "the line crosses cells without data at 195.00 m from its first point (x 500600, y 3998995)"},
-    {"NaNCellBetweenSamples", false, false, {{500405, 3998995}, {501105, 3998995}}, 30,
+    {"NaNCellBetweenSamples",
+     false,
+     false,
+     {{500405, 3998995}, {501105, 3998995}},
+     30,
      "the line crosses cells without data at 195.00 m from its first point (x 500600, y 3998995)"},
     // Through the void's north-west corner toward the south-east: into the void there.
-    {"ThroughTheCornerIntoTheVoid", false, true, {{500580, 3999020}, {500620, 3998980}}, 30,
+    {"ThroughTheCornerIntoTheVoid",
+     false,
+     true,
+     {{500580, 3999020}, {500620, 3998980}},
+     30,
      "the line crosses cells without data at 28.28 m from its first point (x 500600, y 3999000)"},
     // Through its south-west corner toward the north-west: it touches the void at that point only.
     {"GrazingTheCorner", false, true, {{500620, 3998970}, {500580, 3999010}}, 30, ""},

@@ -72,9 +72,9 @@ class MainWindowOriginTest : public QObject {
     f.WriteFile("dem.txt.quelvar", "quelvar-origin 1\nunit=metre\n");
     f.TypeFileName("plain.txt");
     f.TypeFileName("dem.txt");
-    QCOMPARE(f.form->Warnings(),
-             QStringList{QStringLiteral("说明文件 %1.quelvar 无法识别，未采用其内容")
-                             .arg(f.Path("dem.txt"))});
+    QCOMPARE(
+        f.form->Warnings(),
+        QStringList{QStringLiteral("说明文件 %1.quelvar 无法识别，未采用其内容").arg(f.Path("dem.txt"))});
   }
 
   void aSaveFromTheGridKeepsTheSideFileAsEdited() {
