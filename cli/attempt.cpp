@@ -24,6 +24,12 @@ std::string Place(const LineProblem& problem, const char* linePrefix) {
 
 }  // namespace
 
+WriteFailure::WriteFailure(std::string file, const Failure& write, const std::string& madeFor)
+    : Failure(write.Kind(), write.what() + texts::WritingFor(madeFor), write.Row(),
+              write.Cause() ? std::make_shared<Failure>(*write.Cause()) : nullptr, write.Detail(),
+              write.Reason()),
+      file_(std::move(file)) {}
+
 // One stream per thread serves all its steps (setting one up costs more than reading a small file);
 // no step changes its formatting. A step inside a step gets a stream of its own.
 Outcome Attempt(const std::function<void(std::ostream&)>& step) {
@@ -47,7 +53,9 @@ Outcome Attempt(const std::function<void(std::ostream&)>& step) {
     step(output);
   } catch (const std::exception& failure) {
     const auto* placed = dynamic_cast<const LineFailure*>(&failure);
-    return {"", failure.what(), placed ? placed->problems() : std::vector<LineProblem>()};
+    const auto* written = dynamic_cast<const WriteFailure*>(&failure);
+    return {"", failure.what(), placed ? placed->problems() : std::vector<LineProblem>(),
+            written ? written->File() : ""};
   }
   return {output.str(), std::nullopt, {}};
 }
@@ -58,11 +66,14 @@ bool Emit(const std::string& name, const Outcome& outcome, const ModeSteps& mode
     out << outcome.output;
     return true;
   }
-  if (mode.failure) mode.failure(name, FailureRecord(outcome), out);
+  const std::string& failed = outcome.failedFile.empty() ? name : outcome.failedFile;
+  if (mode.failure) mode.failure(failed, FailureRecord(outcome), out);
   out.flush();
-  if (outcome.places.empty()) err << name << ": " << *outcome.failure << '\n';
+  // A file's name, and a message that holds one, may carry any byte but "/" and NUL.
+  const std::string shown = PrintableText(failed);
+  if (outcome.places.empty()) err << shown << ": " << PrintableText(*outcome.failure) << '\n';
   for (const LineProblem& problem : outcome.places) {
-    err << name << (problem.line > 0 ? ":" : ": ") << Place(problem, "") << '\n';
+    err << shown << (problem.line > 0 ? ":" : ": ") << PrintableText(Place(problem, "")) << '\n';
   }
   return false;
 }

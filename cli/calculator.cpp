@@ -1,5 +1,6 @@
 #include "cli/calculator.h"
 
+#include <atomic>
 #include <deque>
 #include <exception>
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include "cli/attempt.h"
 #include "cli/calculator_texts.h"
+#include "cli/descriptor_buffer.h"
 #include "cli/folder_files.h"
 #include "cli/from_dem.h"
 #include "cli/modes.h"
@@ -15,6 +17,7 @@
 #include "cli/ordered_work.h"
 #include "cli/profile_unit.h"
 #include "core/extended.h"
+#include "core/table_text.h"
 
 namespace quelvar {
 namespace {
@@ -22,10 +25,12 @@ namespace {
 namespace texts = calculator_texts;
 
 // The files an argument stands for: itself, or the files in a folder for a mode that takes folders.
-std::vector<std::string> FilesOf(const std::string& argument, const ModeSteps& mode) {
+std::vector<std::string> FilesOf(const std::string& argument, const ModeSteps& mode, const Options& options) {
   std::error_code ignored;  // what cannot be examined is taken as a file, and fails as one
-  if (mode.takesFolders && std::filesystem::is_directory(argument, ignored)) return FolderFiles(argument);
-  return {argument};
+  if (!mode.takesFolders || !std::filesystem::is_directory(argument, ignored)) return {argument};
+  if (!mode.document) return FolderFiles(argument);
+  return FolderFiles(argument,
+                     [&](const std::string& file) { return mode.document->leftOut(file, options); });
 }
 
 // What the arguments stand for, in order: the files to process, each an argument or a file in a folder
@@ -41,7 +46,7 @@ class Items {
         continue;
       }
       std::vector<std::string> files;
-      Outcome listed = Attempt([&](std::ostream&) { files = FilesOf(argument, mode); });
+      Outcome listed = Attempt([&](std::ostream&) { files = FilesOf(argument, mode, options); });
       if (listed.failure) {
         items_.push_back({&argument, std::make_unique<Outcome>(std::move(listed))});
       } else if (files.size() == 1 && files.front() == argument) {
@@ -118,15 +123,22 @@ int RunFiles(const Options& given, std::ostream& out, std::ostream& err) {
   const FileUnits units(given, items);
   const Options& options = units.Run();
   if (mode.begin) mode.begin(options, out);
-  // A document, and the node files --import writes (two tables may name one), are made one file after
-  // the other.
+  if (mode.clashes) {
+    const std::vector<OutputClash> clashes = mode.clashes(options);
+    for (const OutputClash& clash : clashes) Emit(clash.file, Outcome{"", clash.message}, mode, out, err);
+    if (!clashes.empty()) return kSomeFailed;
+  }
+  // A document, and the node files --import writes, are made one file after the other.
   const bool oneByOne = !ExtendedThreadSafe() || mode.document || options.mode == Mode::kImport;
   const unsigned jobs = oneByOne ? 1 : options.jobs > 0 ? options.jobs : AvailableCores();
   bool allSucceeded = true;
   std::vector<ReportProfile> parts;
+  // Once standard output takes no more, the run ends: the files left would be processed for nothing.
+  std::atomic<bool> outputFailed = false;
   RunInOrder(
       items.size(), jobs,
       [&](std::size_t i) {
+        if (outputFailed) return Outcome{};
         if (const Outcome* failure = items.ListingFailure(i)) return *failure;
         return Attempt([&](std::ostream& output) {
           const Options& fileOptions = units.Of(i);
@@ -138,26 +150,27 @@ int RunFiles(const Options& given, std::ostream& out, std::ostream& err) {
         });
       },
       [&](std::size_t i, Outcome& outcome) {
+        if (outputFailed) return;
         units.Notice(i, out, err);
-        if (Emit(items.Name(i), outcome, mode, out, err)) return;
+        const bool succeeded = Emit(items.Name(i), outcome, mode, out, err);
+        if (!out) outputFailed = true;
+        if (succeeded) return;
         allSucceeded = false;
         if (mode.document && !items.ListingFailure(i))
-          parts.push_back(mode.document->failedPart(items.Name(i), FailureRecord(outcome)));
+          parts.push_back(mode.document->failedPart(items.Name(i), FailureRecord(outcome), outcome.places));
       });
-  if (mode.document) {
+  if (mode.document && !outputFailed) {
     const Outcome written = Attempt([&](std::ostream&) { mode.document->write(options, parts); });
     if (!Emit(options.reportFile, written, mode, out, err)) allSucceeded = false;
   }
   return allSucceeded ? kAllSucceeded : kSomeFailed;
 }
 
-}  // namespace
-
-int RunCalculator(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunArguments(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   Options options;
   const Outcome parsed = Attempt([&](std::ostream&) { options = ParseOptions(args); });
   if (parsed.failure) {
-    err << texts::kProgram << ": " << *parsed.failure << "\n\n" << texts::kUsage;
+    err << texts::kProgram << ": " << PrintableText(*parsed.failure) << "\n\n" << texts::kUsage;
     return kBadArguments;
   }
   if (options.help) {
@@ -166,6 +179,22 @@ int RunCalculator(const std::vector<std::string>& args, std::ostream& out, std::
   }
   if (options.fromDem) return RunFromDem(options, out, err);
   return RunFiles(options, out, err);
+}
+
+}  // namespace
+
+// What reached neither output is a failure too: a run whose results were lost must not exit 0. A
+// failed standard error can say nothing, but its status says it.
+int RunCalculator(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  int status = RunArguments(args, out, err);
+  out.flush();
+  if (!out) {
+    err << texts::kProgram << ": " << texts::CannotWriteOutput(WriteFailureReason(out)) << '\n';
+    if (status == kAllSucceeded) status = kSomeFailed;
+  }
+  err.flush();
+  if (!err && status == kAllSucceeded) status = kSomeFailed;
+  return status;
 }
 
 }  // namespace quelvar

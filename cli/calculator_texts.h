@@ -15,7 +15,9 @@ inline constexpr const char* kUsage =
     "       quelvar-calc --nodes [--jobs N] FILE...\n"
     "       quelvar-calc [--unit km|m] --sheet FILE\n"
     "       quelvar-calc [--unit km|m] --summary [--jobs N] FILE|FOLDER...\n"
-    "       quelvar-calc [--unit km|m] --report OUT.pdf [--title TEXT] [--exaggeration N] FILE|FOLDER...\n"
+    "       quelvar-calc [--unit km|m] --report OUT.pdf|OUT.odt [--title TEXT] [--exaggeration N]\n"
+    "                    [--project TEXT] [--stage TEXT] [--number TEXT] [--river TEXT] [--section TEXT]\n"
+    "                    [--datum TEXT] [--source TEXT] FILE|FOLDER...\n"
     "       quelvar-calc --import [--out NODEFILE] [--columns A,B] [--separator C] [--force] [--round]\n"
     "                    TABLE...\n"
     "       quelvar-calc --from-dem DEM --line LINES [--layer NAME] [--where EXPR | --feature FID]\n"
@@ -62,14 +64,18 @@ inline constexpr const char* kUsage =
     "first 20), and nothing is written then.\n"
     "\n"
     "--report OUT.pdf writes a calculation report (A4 PDF, Chinese, fonts embedded) for a reviewer:\n"
-    "a title block (the title, the file, its folder and modification time, the report's date, the\n"
-    "unit, the program), a signature block, the method and its formula, the working (L, the sum,\n"
-    "2*H0*L, the numerator, L*L, J) with the two result texts as above and the end-to-end and 10-85\n"
-    "slopes as comparisons, the warnings, the profile picture at a stated vertical exaggeration, and\n"
-    "every node with its segment length and area term, on numbered pages. With several files (a\n"
-    "FOLDER as for --summary) one report holds a summary table, then a section per profile. A file\n"
-    "that fails is reported as usual and listed in the summary; no report is written when none\n"
-    "computes. Needs no display. OUT is replaced only once the new report is complete.\n"
+    "a title block (the title, which a newline in TEXT breaks; the project's fields, each a blank line\n"
+    "to fill in by hand where its option is not given; the file, its folder and modification time,\n"
+    "the report's date, the unit, the program), a signature block, the method's basis and formula,\n"
+    "the working (L in km, the sum, 2*H0*L, the numerator, L*L, J) with the two result texts as\n"
+    "above, the conclusion, the end-to-end and 10-85 slopes as comparisons, the warnings, the\n"
+    "profile picture (figure 1) at a stated vertical exaggeration, and every node with its segment\n"
+    "length and area term (table 1), on numbered pages. With several files (a FOLDER as for\n"
+    "--summary, its PDF and .odt files and OUT left out) one report holds a contents list and a\n"
+    "summary table, then a section per profile. A file that fails is reported as usual and listed in\n"
+    "the summary; no report is written when none computes. OUT named .odt is the same report as an\n"
+    "OpenDocument text for a word processor. Needs no display. OUT is replaced only once the new\n"
+    "report is complete.\n"
     "--from-dem DEM --line LINES makes a node file along each line of the layer from the DEM (any\n"
     "raster GDAL reads; band 1, its nodata honoured) and computes it as a given node file: one result\n"
     "line, or with --summary one record, per line, named after the file written. LINES is any vector\n"
@@ -102,16 +108,20 @@ inline constexpr const char* kUsage =
     "  --summary     print one CSV record per file\n"
     "  --jobs N      process up to N files at once (default: the cores it may use; 1: one after the\n"
     "                other); the output is the same, in the order of the arguments\n"
-    "  --report OUT  write the calculation report of the files to OUT (PDF)\n"
+    "  --report OUT  write the calculation report of the files to OUT (PDF, or .odt)\n"
     "  --title TEXT  the report's title (default: "
     "\xE6\xB2\xB3\xE9\x81\x93\xE7\xBA\xB5\xE6\x96\xAD\xE9\x9D\xA2"
     "\xE5\xB9\xB3\xE5\x9D\x87\xE6\xAF\x94\xE9\x99\x8D\xE8\xAE\xA1\xE7\xAE\x97\xE4\xB9\xA6)\n"
-    "  --exaggeration N  the picture's vertical exaggeration (default: a round one that fits)\n"
+    "  --exaggeration N  the picture's vertical exaggeration, 0.01 to 100000 (default: a round one\n"
+    "                that fits)\n"
+    "  --project TEXT, --stage TEXT, --number TEXT, --river TEXT, --section TEXT, --datum TEXT,\n"
+    "  --source TEXT  the report's project name, design stage, report number, river or basin, the\n"
+    "                section computed, the elevation datum, and the map or survey with its scale\n"
     "  --import      write each table as a node file, with:\n"
     "    --out NODEFILE   the node file of the one table (default: beside it, STEM.txt)\n"
     "    --columns A,B    the distance and the elevation column: positions from 1 or header names\n"
     "    --separator C    comma, semicolon, tab or blanks (default: detected)\n"
-    "    --force          replace an existing node file (never the table itself)\n"
+    "    --force          replace an existing node file (never a table of the run)\n"
     "    --round          write numbers with more decimals than the grid shows as it shows them\n"
     "  --help        show this text\n"
     "--nodes, --sheet, --summary, --report and --import exclude each other.\n"
@@ -136,10 +146,14 @@ inline std::string BadJobs(const std::string& jobs) {
 inline std::string UnknownUnit(const std::string& unit) { return "unknown unit '" + unit + "' (km or m)"; }
 inline std::string UnknownOption(const std::string& option) { return "unknown option '" + option + "'"; }
 inline std::string NeedsValue(const std::string& option) { return option + " needs a value"; }
+inline constexpr double kLeastExaggeration = 0.01;
+inline constexpr double kGreatestExaggeration = 100000;
 inline std::string BadExaggeration(const std::string& text) {
-  return "--exaggeration needs a positive number, not '" + text + "'";
+  return "--exaggeration needs a number from 0.01 to 100000, not '" + text + "'";
 }
-inline constexpr const char* kNeedsReport = "--title and --exaggeration go with --report";
+inline constexpr const char* kNeedsReport =
+    "--title, --exaggeration, --project, --stage, --number, --river, --section, --datum and --source go "
+    "with --report";
 
 // --report's failures, printed as "OUT.pdf: MESSAGE".
 inline constexpr const char* kNoProfileReported = "no profile computed, so no report was written";
@@ -173,6 +187,12 @@ inline std::string BadColumns(const std::string& columns) {
          "' is not A,B (the distance and the elevation column, positions from 1 or names)";
 }
 inline constexpr const char* kOutNeedsMode = "--out goes with --import or --from-dem";
+
+// Standard output that did not take all of the output (a full disk, a closed pipe), printed as
+// "quelvar-calc: MESSAGE"; `reason` is the system's ("No space left on device"), or "" when unknown.
+inline std::string CannotWriteOutput(const std::string& reason) {
+  return "cannot write standard output" + (reason.empty() ? std::string() : ": " + reason);
+}
 
 // A module the command needs and cannot load (--report's, --from-dem's), printed as "NAME: MESSAGE"
 // where NAME is the report's file or the DEM.
@@ -221,12 +241,26 @@ inline std::string Imported(const std::string& nodeFile, std::size_t nodes) {
 }
 inline constexpr const char* kHeaderSaysMetres = "\tdistances in m (--unit m)";
 inline constexpr const char* kHeaderSaysKilometres = "\tdistances in km";
+// What a node file that could not be written was for, after the writer's message: "a.txt: I/O error
+// 112 (writing the node file of big.csv)", "(... of rivers.gpkg, layer creek, feature 3)".
+inline std::string WritingFor(const std::string& madeFor) {
+  return " (writing the node file of " + madeFor + ")";
+}
 // Its refusals, reported as "TABLE: PROBLEM".
 inline std::string NodeFileExists(const std::string& nodeFile) {
   return nodeFile + " exists: --force replaces it";
 }
 inline std::string NodeFileIsTheTable(const std::string& nodeFile) {
   return nodeFile + " is the table itself: --out names another node file";
+}
+// A run that would write over its own tables or twice over one node file writes nothing.
+inline std::string NodeFileIsATable(const std::string& nodeFile, const std::string& table) {
+  return nodeFile + " is the table " + table +
+         " of this run: nothing was written (import this table alone, with --out naming another node file)";
+}
+inline std::string NodeFileOfTwoTables(const std::string& nodeFile, const std::string& table) {
+  return nodeFile + " is also the node file of " + table +
+         ": nothing was written (import one of them alone, with --out naming another node file)";
 }
 inline constexpr const char* kRoundWrites = "--round writes such numbers as the grid shows them, rounded";
 

@@ -7,7 +7,7 @@
 
 namespace quelvar {
 
-std::vector<std::string> FolderFiles(const std::string& folder) {
+std::vector<std::string> FolderFiles(const std::string& folder, const LeftOut& leftOut) {
   namespace fs = std::filesystem;
   std::error_code error;
   fs::directory_iterator entries(folder, error);
@@ -20,7 +20,10 @@ std::vector<std::string> FolderFiles(const std::string& folder) {
   if (error) ThrowFileError(error.value(), folder);
   std::sort(names.begin(), names.end());
   std::vector<std::string> files;
-  for (const std::string& name : names) files.push_back((fs::path(folder) / name).string());
+  for (const std::string& name : names) {
+    std::string file = (fs::path(folder) / name).string();
+    if (!leftOut || !leftOut(file)) files.push_back(std::move(file));
+  }
   return files;
 }
 

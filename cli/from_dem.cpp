@@ -12,9 +12,10 @@ namespace {
 ModuleSink SinkOnto(std::ostream& stream) {
   return {&stream,
           [](void* context, const char* data, std::size_t size) {
-            static_cast<std::ostream*>(context)->write(data, static_cast<std::streamsize>(size));
+            return static_cast<bool>(
+                static_cast<std::ostream*>(context)->write(data, static_cast<std::streamsize>(size)));
           },
-          [](void* context) { static_cast<std::ostream*>(context)->flush(); }};
+          [](void* context) { return static_cast<bool>(static_cast<std::ostream*>(context)->flush()); }};
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include <filesystem>
 
 #include "cli/calculator_texts.h"
+#include "cli/node_file_output.h"
 #include "cli/profile_unit.h"
+#include "core/node_file.h"
 #include "core/table_node_file.h"
+#include "core/table_text.h"
 
 namespace quelvar {
 namespace {
@@ -42,6 +45,10 @@ std::string NodeFileBeside(const std::string& table) {
   return std::filesystem::path(table).replace_extension(".txt").string();
 }
 
+std::string NodeFileOf(const std::string& table, const Options& options) {
+  return options.out.empty() ? NodeFileBeside(table) : options.out;
+}
+
 void WriteImport(const std::string& table, const Options& options, std::ostream& out) {
   const TableRead read = ReadTableFile(table, options.table);
   if (!read.problems.empty()) throw TableFailure(read.problems);
@@ -52,12 +59,13 @@ void WriteImport(const std::string& table, const Options& options, std::ostream&
         {TableProblemKind::kShownOtherwise, TableValue::kRow, 0, "", texts::kRoundWrites});
     throw TableFailure(imported.shownOtherwise);
   }
-  const std::string nodeFile = options.out.empty() ? NodeFileBeside(table) : options.out;
+  const std::string nodeFile = NodeFileOf(table, options);
   CheckTarget(table, nodeFile, options.force);
   CheckOriginIsNoInput(nodeFile, {table});
-  SaveImportedNodes(nodeFile, imported);
+  if (!WriteNodeFileFor(nodeFile, NodeFileText(imported.rows, imported.lastRow), options.force, table))
+    throw Failure(texts::NodeFileExists(nodeFile));  // made since it was looked at
   WriteOriginBeside(nodeFile, TableOrigin(table, read.unit));
-  out << texts::Imported(nodeFile, read.nodes.size());
+  out << texts::Imported(PrintableText(nodeFile), read.nodes.size());
   if (read.unit == DistanceUnit::kMetres) out << texts::kHeaderSaysMetres;
   if (read.unit == DistanceUnit::kKilometres) out << texts::kHeaderSaysKilometres;
   out << '\n';

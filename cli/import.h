@@ -11,10 +11,14 @@ namespace quelvar {
 // beside it with the same stem and ".txt", and prints "NODEFILE<TAB>N nodes" (and the unit the
 // header gives the distances). Throws the table's problems (TableFailure) or the file's failure
 // before anything is written; an existing node file is replaced only with --force, and never when
-// it is the table itself.
+// it is the table itself. Without --force the node file is created new (NodeFileExists, even for one
+// made since the look); a failed write is thrown under the node file's name (WriteFailure).
 void WriteImport(const std::string& table, const Options& options, std::ostream& out);
 
 // The node file written for a table without --out: "reach/survey.csv" -> "reach/survey.txt".
 std::string NodeFileBeside(const std::string& table);
+
+// The node file written for a table: --out's, else NodeFileBeside.
+std::string NodeFileOf(const std::string& table, const Options& options);
 
 }  // namespace quelvar

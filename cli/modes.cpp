@@ -51,9 +51,11 @@ constexpr ModeSteps kImport = {
     },
     nullptr,
     false,
+    nullptr,
+    ImportClashes,
 };
 
-constexpr DocumentSteps kReportDocument = {ReportPart, FailedReportProfile, WriteReport};
+constexpr DocumentSteps kReportDocument = {ReportPart, FailedReportProfile, WriteReport, NotAReportPart};
 
 constexpr ModeSteps kReport = {nullptr, nullptr, nullptr, true, &kReportDocument};
 

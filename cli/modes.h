@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/import_targets.h"
 #include "cli/options.h"
 #include "report/content/report_document.h"
 
@@ -13,8 +14,11 @@ namespace quelvar {
 // written from them all; its failure is reported under the document's name (options.reportFile).
 struct DocumentSteps {
   ReportProfile (*part)(const std::string& file, const Options& options);
-  ReportProfile (*failedPart)(const std::string& file, const std::string& message);
+  ReportProfile (*failedPart)(const std::string& file, const std::string& message,
+                              const std::vector<LineProblem>& places);
   void (*write)(const Options& options, const std::vector<ReportProfile>& parts);
+  // Whether a file of a folder argument is no part of the document (the document itself, say).
+  bool (*leftOut)(const std::string& file, const Options& options);
 };
 
 // What a mode writes, step by step; the run calls them in order and handles every failure itself.
@@ -30,6 +34,9 @@ struct ModeSteps {
   bool takesFolders;
   // Set for a mode that makes one document instead of writing each file's output (`file` is unused).
   const DocumentSteps* document = nullptr;
+  // What a mode that writes files would write over, planned before any file is processed: the run
+  // then refuses each under its file's name and processes none. Null when the mode writes no file.
+  std::vector<OutputClash> (*clashes)(const Options& options) = nullptr;
 };
 
 const ModeSteps& StepsOf(Mode mode);

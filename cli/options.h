@@ -6,6 +6,7 @@
 
 #include "core/failure.h"
 #include "core/table_import.h"
+#include "report/content/report_document.h"
 
 namespace quelvar {
 
@@ -42,10 +43,11 @@ struct Options {
   unsigned jobs = 0;               // --jobs N: files processed at once; 0 for the cores this process may use
   std::vector<std::string> files;  // as given, in order: node files (--summary: folders too), tables
   std::optional<DemOptions> fromDem;
-  std::string reportFile;      // --report: the PDF to write
+  std::string reportFile;      // --report: the PDF (or, named .odt, the OpenDocument text) to write
   std::string reportTitle;     // --title: the report's title, empty for the usual one
+  ReportFields reportFields;   // --project, --stage, --number, --river, --section, --datum, --source
   double exaggeration = 0;     // --exaggeration: the picture's, 0 to choose one that fits
-  bool reportOptions = false;  // --title or --exaggeration given
+  bool reportOptions = false;  // any of the report's options given
 
   // --import only.
   TableOptions table;  // --separator and --columns; detected from the table when not given
@@ -90,7 +92,7 @@ void CheckImportOptions(const Options& options, bool given);
 // returns true, or returns false for any other argument.
 bool ParseReportOption(Options& options, const std::vector<std::string>& args, std::size_t& i);
 
-// Refuses --title and --exaggeration without --report.
+// Refuses the report's options without --report.
 void CheckReportOptions(const Options& options);
 
 }  // namespace quelvar

@@ -14,14 +14,22 @@ namespace {
 
 constexpr std::size_t kMessageSize = 4096;
 
-// The PDF is written by the report module, which links Qt; the calculator does not.
+// The report is written by the report module, which links Qt; the calculator does not.
 void WriteThroughModule(const ReportDocument& document, const std::string& path) {
-  static const auto write = reinterpret_cast<ReportEntryPoint>(LoadModule(kReportModule, kReportEntryPoint));
+  const bool odt = IsOpenDocumentName(path);
+  const auto write = reinterpret_cast<ReportEntryPoint>(
+      LoadModule(kReportModule, odt ? kReportOdtEntryPoint : kReportEntryPoint));
   std::array<char, kMessageSize> message{};
   if (write(&document, path.c_str(), message.data(), message.size()) != 0) throw Failure(message.data());
 }
 
 }  // namespace
+
+bool NotAReportPart(const std::string& file, const Options& options) {
+  std::error_code different;  // a file that cannot be compared is not the report
+  return IsPdfName(file) || IsOpenDocumentName(file) ||
+         std::filesystem::equivalent(file, options.reportFile, different);
+}
 
 ReportProfile ReportPart(const std::string& file, const Options& options) {
   return LoadReportProfile(file, options.metres);
@@ -37,6 +45,7 @@ void WriteReport(const Options& options, const std::vector<ReportProfile>& parts
   }
   ReportDocument document;
   document.title = options.reportTitle;
+  document.fields = options.reportFields;
   document.created = SecondsNow();
   document.exaggeration = options.exaggeration;
   document.profiles = parts;

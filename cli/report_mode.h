@@ -14,6 +14,10 @@ namespace quelvar {
 // One file's part: loaded, computed and checked. Throws the load's and the computation's failures.
 ReportProfile ReportPart(const std::string& file, const Options& options);
 
+// Whether a file in a folder argument is none of the report's profiles: the report being written, and
+// any PDF or OpenDocument text (an earlier report, most likely).
+bool NotAReportPart(const std::string& file, const Options& options);
+
 // Writes the report of the parts (failed files among them) to options.reportFile. Throws when no
 // part computed, when the report would replace one of its profiles, or when writing fails.
 void WriteReport(const Options& options, const std::vector<ReportProfile>& parts);

@@ -5,6 +5,7 @@
 #include "core/length_and_slope.h"
 #include "core/node_file.h"
 #include "core/row_table.h"
+#include "core/table_text.h"
 
 namespace quelvar {
 
@@ -13,7 +14,8 @@ void WriteResultLine(const std::string& file, bool metres, std::ostream& out) {
   NoRowTexts rows;  // the result needs the store alone
   LoadNodeFile(file, store, rows);
   const LengthAndSlope result = ComputeLengthAndSlope(store, metres);
-  out << file << '\t' << ResultToUtf8(result.length) << '\t' << ResultToUtf8(result.slope) << '\n';
+  out << PrintableText(file) << '\t' << ResultToUtf8(result.length) << '\t' << ResultToUtf8(result.slope)
+      << '\n';
 }
 
 }  // namespace quelvar

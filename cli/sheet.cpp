@@ -9,6 +9,7 @@
 #include "core/length_and_slope.h"
 #include "core/node_file.h"
 #include "core/row_table.h"
+#include "core/table_text.h"
 
 namespace quelvar {
 namespace {
@@ -29,7 +30,7 @@ void WriteSheet(const std::string& file, bool metres, std::ostream& out) {
   LoadNodeFile(file, store, rows);
   const SlopeWorking w = WorkLengthAndSlope(store, metres);
 
-  out << "# " << calculator_texts::SheetNote(file, metres ? "m" : "km") << '\n';
+  out << "# " << calculator_texts::SheetNote(PrintableText(file), metres ? "m" : "km") << '\n';
   std::vector<std::string> header = {"i", "X[i]", "H[i]", "l[i]=DX[i]", "H[i-1]+H[i]", "(H[i-1]+H[i])*l[i]"};
   if (metres) header.push_back("(H[i-1]+H[i])*l[i]*0.001");
   header.push_back("S");

@@ -14,6 +14,7 @@
 #include "core/number_text.h"
 #include "core/profile_slopes.h"
 #include "core/row_table.h"
+#include "core/table_text.h"
 
 namespace quelvar {
 namespace {
@@ -67,7 +68,7 @@ std::vector<std::string> RecordFields(const std::string& file, bool metres) {
   }
   const auto cell = [&](int column, int node) { return WithoutLeadingBlanks(rows.Cell(column, node + 1)); };
   const std::optional<Extended> tenEightyFive = TenEightyFiveSlope(store, metres);
-  return {file,
+  return {PrintableText(file),
           std::to_string(n),
           cell(1, 0),
           cell(1, n - 1),
@@ -92,8 +93,8 @@ void WriteSummaryRecord(const std::string& file, bool metres, std::ostream& out)
 
 void WriteSummaryFailure(const std::string& file, const std::string& message, std::ostream& out) {
   std::vector<std::string> record(kColumns);
-  record.front() = file;
-  record.back() = message;
+  record.front() = PrintableText(file);
+  record.back() = PrintableText(message);
   WriteCsvRecord(out, record);
 }
 

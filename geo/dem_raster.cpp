@@ -32,6 +32,8 @@ GDALDataset* OpenRaster(const std::string& path) {
 
 }  // namespace
 
+std::vector<std::string> DemRaster::Files() const { return DataSetFiles(*dataset_); }
+
 void DemRaster::DatasetCloser::operator()(GDALDataset* dataset) const { GDALClose(dataset); }
 
 DemRaster::DemRaster(const std::string& path, std::size_t cacheBytes)

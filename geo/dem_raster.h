@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "geo/point.h"
 #include "geo/tile_cache.h"
@@ -55,6 +56,9 @@ class DemRaster {
   bool HasData(int col, int row) { return Valid(cache_.Cell(col, row)); }
 
   const TileCache& Cache() const { return cache_; }
+
+  // The files the DEM is read from (DataSetFiles).
+  std::vector<std::string> Files() const;
 
  private:
   bool Valid(double raw) const;

@@ -2,6 +2,7 @@
 
 #include <cpl_error.h>
 #include <gdal.h>
+#include <gdal_priv.h>
 
 #include <mutex>
 
@@ -13,6 +14,14 @@ void UseGdal() {
     GDALAllRegister();
     GDALSetCacheMax64(kGdalCacheBytes);
   });
+}
+
+std::vector<std::string> DataSetFiles(GDALDataset& dataset) {
+  std::vector<std::string> files;
+  char** list = dataset.GetFileList();
+  for (char** file = list; file != nullptr && *file != nullptr; ++file) files.emplace_back(*file);
+  CSLDestroy(list);
+  return files;
 }
 
 GdalErrors::GdalErrors() {

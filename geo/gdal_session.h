@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+class GDALDataset;
 
 namespace quelvar::geo {
 
@@ -11,6 +14,10 @@ inline constexpr long long kGdalCacheBytes = 8LL << 20;
 // Registers GDAL's drivers and limits its block cache, once per process. Every opening of a data
 // set goes through it.
 void UseGdal();
+
+// The files a data set is read from (its main file and those beside it: .aux.xml, .prj, .dbf, ...),
+// as GDAL names them; none for a data set that is not in files.
+std::vector<std::string> DataSetFiles(GDALDataset& dataset);
 
 // Keeps GDAL from printing its errors while alive (they become the program's own messages), and
 // gives the last one.

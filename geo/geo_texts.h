@@ -139,6 +139,10 @@ inline std::string NodeFileNotAFile(const std::string& file, bool folder) {
          " cannot be written: " + (folder ? "a folder" : "something other than a file") +
          " has its name (--overwrite replaces only files)";
 }
+inline std::string NodeFileIsAnInput(const std::string& file, const std::string& input) {
+  return "the node file " + file + " is " + input +
+         ", which this run reads: nothing was written for this line (--out names another folder)";
+}
 inline std::string FileExists(const std::string& file) {
   return "the node file " + file + " exists already (--overwrite replaces it)";
 }

@@ -87,6 +87,8 @@ void ReadGeometry(const OGRGeometry* geometry, LineFeature& feature) {
 
 }  // namespace
 
+std::vector<std::string> LineLayer::Files() const { return DataSetFiles(*dataset_); }
+
 void LineLayer::DatasetCloser::operator()(GDALDataset* dataset) const { GDALClose(dataset); }
 
 LineLayer::LineLayer(const std::string& path, const LineSelection& selection) : feature_(selection.feature) {

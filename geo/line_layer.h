@@ -42,6 +42,9 @@ class LineLayer {
   const std::string& Name() const { return name_; }
   // How the layer was chosen where no --layer named it and that was a choice ("" otherwise): a notice.
   const std::string& Choice() const { return choice_; }
+
+  // The files the data set is read from (DataSetFiles).
+  std::vector<std::string> Files() const;
   // The layer's coordinate system (GIS order), or null when it names none.
   const OGRSpatialReference* Crs() const { return crs_.get(); }
 

@@ -1,7 +1,5 @@
 #include "geo/profile_file.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 
 #include "core/failure.h"
@@ -63,12 +61,10 @@ int FillProfileRows(const DemProfile& profile, CellTable& rows) {
   return row;
 }
 
-void WriteProfileFile(const std::string& path, const DemProfile& profile, bool replace) {
-  struct stat existing {};
-  if (!replace && lstat(path.c_str(), &existing) == 0) throw Failure(FileExists(path));
+std::string ProfileFileText(const DemProfile& profile) {
   RowTable rows;
   const int last = FillProfileRows(profile, rows);
-  SaveNodeFile(path, rows, last);
+  return NodeFileText(rows, last);
 }
 
 }  // namespace quelvar::geo

@@ -18,8 +18,7 @@ std::string FileStem(const std::string& value);
 // shows them. Returns the number of rows.
 int FillProfileRows(const DemProfile& profile, CellTable& rows);
 
-// Writes the profile as a node file through the node file's own writer (whole or not at all).
-// Without `replace`, an existing file is left alone and refused.
-void WriteProfileFile(const std::string& path, const DemProfile& profile, bool replace);
+// The bytes of the profile's node file, as the node file's own writer makes them (NodeFileText).
+std::string ProfileFileText(const DemProfile& profile);
 
 }  // namespace quelvar::geo

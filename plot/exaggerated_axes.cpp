@@ -21,6 +21,11 @@ AxisTicks TicksOver(double lo, double hi, int maxTicks) {
 // As many ticks as MakePlotAxes gives a length.
 int TickCount(double length, double room) { return std::max(2, static_cast<int>(length / room)); }
 
+// The elevations' range with its margins.
+double PaddedRange(const PlotExtent& extent) {
+  return (extent.hMax - extent.hMin) * (1 + 2 * kElevationMargin);
+}
+
 }  // namespace
 
 double NiceExaggerationAtMost(double exaggeration) {
@@ -40,15 +45,22 @@ PlotAxes MakeExaggeratedAxes(const PlotExtent& extent, const PlotRect& rect, dou
   const double xMetres = (axes.x.last - axes.x.first) * metresPerUnit;
   // Page length per metre: elevations `exaggeration` times distances.
   const double hSpan = rect.height * xMetres / (rect.width * exaggeration);
-  const double hNice = axes.h.last - axes.h.first;
-  if (hSpan >= hNice) {
-    const double middle = (extent.hMin + extent.hMax) / 2;
-    axes.h = TicksOver(middle - hSpan / 2, middle + hSpan / 2, TickCount(rect.height, hTickRoom));
-  } else {
-    const double xSpan = rect.width * exaggeration * hNice / rect.height / metresPerUnit;
+  const double padded = PaddedRange(extent);
+  const double middle = (extent.hMin + extent.hMax) / 2;
+  const double shown = std::max(hSpan, padded);
+  axes.h = TicksOver(middle - shown / 2, middle + shown / 2, TickCount(rect.height, hTickRoom));
+  if (hSpan < padded) {
+    const double xSpan = rect.width * exaggeration * padded / rect.height / metresPerUnit;
     axes.x = TicksOver(axes.x.first, axes.x.first + xSpan, TickCount(rect.width, xTickRoom));
   }
   return axes;
+}
+
+double ExaggeratedPlotHeight(const PlotExtent& extent, const PlotRect& rect, double xTickRoom,
+                             double hTickRoom, double exaggeration, bool distanceInMetres) {
+  const PlotAxes axes = MakePlotAxes(extent, rect, xTickRoom, hTickRoom);
+  const double xMetres = (axes.x.last - axes.x.first) * (distanceInMetres ? 1 : kMetresPerKilometre);
+  return PaddedRange(extent) * rect.width * exaggeration / xMetres;
 }
 
 double FittingExaggeration(const PlotExtent& extent, const PlotRect& rect, double xTickRoom, double hTickRoom,

@@ -12,11 +12,20 @@ namespace quelvar {
 // `exaggeration`; 1 for anything that is not a positive finite number.
 double NiceExaggerationAtMost(double exaggeration);
 
+// The room above the highest and below the lowest elevation, of the elevations' range.
+inline constexpr double kElevationMargin = 0.05;
+
 // Axes for the extent in rect at exactly `exaggeration`, with the ticks MakePlotAxes would choose.
-// One axis is lengthened beyond the extent to keep the ratio: the elevations, centred on the
-// profile, when the picture would otherwise be steeper; else the distances, beyond the last one.
-// Its ends then need not be ticks.
+// The elevations run from just below the lowest to just above the highest (kElevationMargin), and
+// one axis is lengthened to keep the ratio: the elevations, centred on the profile, when the picture
+// would otherwise be steeper; else the distances, beyond the last one. The elevations' ends need not
+// be ticks, nor the distances' end when lengthened.
 PlotAxes MakeExaggeratedAxes(const PlotExtent& extent, const PlotRect& rect, double xTickRoom,
+                             double hTickRoom, double exaggeration, bool distanceInMetres);
+
+// The height of rect at which the elevations, with their margins, fill it at `exaggeration` over the
+// distances' round axis: a picture that high is not lengthened either way.
+double ExaggeratedPlotHeight(const PlotExtent& extent, const PlotRect& rect, double xTickRoom,
                              double hTickRoom, double exaggeration, bool distanceInMetres);
 
 // The nice exaggeration at which the extent fills rect best: the distance axis on its round ticks,

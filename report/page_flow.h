@@ -23,12 +23,14 @@ class PageFlow {
   int PageCount() const { return static_cast<int>(pages_.size()); }
 
   // A band of `height` on the current page, or at the top of a new page when it does not fit there.
-  void Add(double height, Drawing drawing);
+  // A band kept with the next one (a heading, a table's caption) goes to the next page with it, unless
+  // it starts its page already.
+  void Add(double height, Drawing drawing, bool keptWithNext = false);
   // Space between bands; none at the top of a page.
   void Gap(double height);
   // Goes on at the top of a new page, unless the current one is still empty.
   void NewPage();
-  // A new page unless `height` is left on this one: a heading stays with what follows it.
+  // A new page unless `height` is left on this one (what must not be split over a page's end).
   void KeepRoom(double height);
 
   // Paints one page's bands, the top left of its flow at the painter's origin.
@@ -39,10 +41,14 @@ class PageFlow {
     double top;
     Drawing drawing;
   };
+  // Goes on at the top of a new page, taking the bands kept with the next one along.
+  void Break();
   std::vector<std::vector<Band>> pages_;
   double width_;
   double height_;
   double used_ = 0;
+  std::size_t kept_ = 0;  // the bands at the end of the current page kept with the next one
+  double keptTop_ = 0;    // where the first of them starts
 };
 
 }  // namespace quelvar

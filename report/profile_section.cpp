@@ -1,14 +1,12 @@
 #include "report/profile_section.h"
 
-#include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
+#include "core/failure.h"
 #include "core/number_text.h"
-#include "report/report_bands.h"
-#include "report/report_fonts.h"
-#include "report/report_picture.h"
 #include "report/report_texts.h"
-#include "report/rich_text.h"
 
 namespace quelvar {
 namespace {
@@ -17,176 +15,244 @@ namespace texts = report_texts;
 using namespace report_style;
 
 constexpr int kWorkingDecimals = 4;
-constexpr int kSlopeDecimals = 6;
-constexpr int kStepDecimals = 2;       // as the grid shows distances
-constexpr double kValueColumn = 0.72;  // of the width: where the working's values end
-constexpr double kUnitGap = 5;
-constexpr double kIndent = 12;
-constexpr double kResultPadding = 8;
+constexpr int kStepDecimals = 2;  // as the grid shows distances
+constexpr int kMostFileDecimals = 8;
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
-QString Fixed(Extended value, int decimals) {
-  return QString::fromStdString(FormatFixed(value, 0, decimals));
+std::string Fixed(Extended value, int decimals) { return FormatFixed(value, 0, decimals); }
+
+constexpr int kMostDecimals = 12;
+constexpr double kLeastShownDigits = 1e5;  // a small value keeps five significant digits
+
+// A value of the working: four decimals, more for a small one (the square of a short reach in km²).
+std::string Shown(Extended value) {
+  const double magnitude = std::abs(ApproximateDouble(value.Bits()));
+  int decimals = kWorkingDecimals;
+  while (magnitude > 0 && decimals < kMostDecimals &&
+         magnitude * std::pow(10.0, decimals) < kLeastShownDigits)
+    ++decimals;
+  return Fixed(value, decimals);
 }
 
-// A row of the working: what is computed, its value flush right in one column, its unit after it.
-struct ValueRow {
-  QString label;  // marked
-  QString value;
-  QString unit;
+// A printed value read back as a reviewer reads it.
+Extended Read(const std::string& text) { return TextToReal(text).value; }
+
+int DecimalsOf(const std::string& text) {
+  const std::size_t point = text.find('.');
+  return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
+// The square of a printed length, every digit of it: a reviewer squares the printed L, and the
+// slope divided by a rounded square would differ from the one divided by the exact square.
+std::string ExactSquare(const std::string& length) {
+  const Extended value = Read(length);
+  std::string text = Fixed(value * value, std::min(2 * DecimalsOf(length), kMostDecimals));
+  while (DecimalsOf(text) > kWorkingDecimals && text.back() == '0') text.pop_back();
+  return text;
+}
+
+// The printed value, marked unless a reviewer's recomputation from the printed values it follows from
+// gives it to its last digit; `marked` tells that one was.
+template <class Recompute>
+std::string Verified(const std::string& printed, Recompute recompute, bool& marked) {
+  const int decimals = DecimalsOf(printed);
+  try {
+    if (Fixed(recompute(), decimals) == printed) return printed;
+  } catch (const Failure&) {  // nothing to divide by in the printed values: they cannot give it
+  }
+  marked = true;
+  return printed + texts::kMoreDigits;
+}
+
+// The working as printed, each derived value checked against what its printed operands give: a value
+// whose recomputation from the printed ones differs in the last digit is marked, and the note says so.
+class Working {
+ public:
+  explicit Working(const ReportProfile& profile) : profile_(profile) {}
+
+  std::vector<ValueRow> Rows() {
+    const SlopeWorking& w = profile_.working;
+    const bool m = profile_.metres;
+    std::vector<ValueRow> rows = {{Utf8(texts::kNodeCount), QString::number(profile_.NodeCount()), ""}};
+    const std::string length = Shown(w.lengthKm);
+    if (m) rows.push_back({Utf8(texts::kLastDistanceM), Utf8(Shown(w.length)), Utf8(texts::kM)});
+    rows.push_back({Utf8(m ? texts::kLengthM : texts::kLengthKm), Utf8(length), Utf8(texts::kKm)});
+    const std::string sum = Shown(w.segments.back().sum.ToExtended());
+    rows.push_back({Utf8(texts::kSum), Utf8(sum), Utf8(texts::kMetreKm)});
+    const Extended first = Read(FirstElevation());
+    const std::string twice = Shown(w.scaledTwiceFirstLength);
+    rows.push_back({Utf8(texts::kTwice),
+                    Checked(twice, [&] { return Extended::FromInt(2) * first * Read(length); }),
+                    Utf8(texts::kMetreKm)});
+    const std::string difference = Shown(w.difference);
+    rows.push_back({Utf8(texts::kNumerator), Checked(difference, [&] { return Read(sum) - Read(twice); }),
+                    Utf8(texts::kMetreKm)});
+    // In metres the program squares the metres; the kilometres' square is what the reviewer divides by.
+    const std::string square = ExactSquare(length);
+    rows.push_back({Utf8(texts::kLengthSquared), Checked(square, [&] { return Read(length) * Read(length); }),
+                    Utf8(texts::kSquareKm)});
+    const std::string slope = Fixed(w.slope.ToExtended(), kWorkingDecimals);
+    rows.push_back({Utf8(texts::kSlope), Checked(slope, [&] { return Read(difference) / Read(square); }),
+                    Utf8(texts::kPerMille)});
+    return rows;
+  }
+  bool Marked() const { return marked_; }
+
+  // The first node's elevation as the table prints it.
+  std::string FirstElevation() const;
+
+ private:
+  template <class Recompute>
+  QString Checked(const std::string& printed, Recompute recompute) {
+    return Utf8(Verified(printed, recompute, marked_));
+  }
+
+  const ReportProfile& profile_;
+  bool marked_ = false;
 };
 
-void AddValueRows(PageFlow& flow, const std::vector<ValueRow>& rows) {
-  const QFont font = ReportFont(kBodyPoints);
-  const double valueRight = flow.Width() * kValueColumn;
-  for (const ValueRow& row : rows) {
-    auto label = std::make_shared<RichText>(row.label, font);
-    auto value = std::make_shared<RichText>(row.value, font);
-    auto unit = std::make_shared<RichText>(row.unit, font);
-    flow.Add(label->LineHeight(), [=](QPainter& painter, QPointF at) {
-      const double baseline = at.y() + label->Ascent();
-      label->Paint(painter, QPointF(at.x() + kIndent, baseline));
-      value->Paint(painter, QPointF(at.x() + valueRight - value->Width(), baseline));
-      unit->Paint(painter, QPointF(at.x() + valueRight + kUnitGap, baseline));
-    });
+// Whether the table prints the file's texts: where a node has more decimals than the grid shows, the
+// grid's texts are not the values the computation used.
+bool ShowsFileTexts(const ReportProfile& profile) {
+  return std::any_of(profile.warnings.begin(), profile.warnings.end(), [](const ProfileWarning& w) {
+    return w.check == ProfileCheck::kDistancesShownOtherwise ||
+           w.check == ProfileCheck::kElevationsShownOtherwise;
+  });
+}
+
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+}
+
+std::string NodeDistance(const ReportProfile& profile, std::size_t node) {
+  return ShowsFileTexts(profile) ? Trimmed(profile.fileTexts[node].distance) : profile.distances[node];
+}
+std::string NodeElevation(const ReportProfile& profile, std::size_t node) {
+  return ShowsFileTexts(profile) ? Trimmed(profile.fileTexts[node].elevation) : profile.elevations[node];
+}
+
+std::string Working::FirstElevation() const { return NodeElevation(profile_, 0); }
+
+// The decimals the steps need to show the distances' differences whole: the most any distance has.
+int StepDecimals(const ReportProfile& profile) {
+  if (!ShowsFileTexts(profile)) return kStepDecimals;
+  int decimals = kStepDecimals;
+  for (std::size_t i = 0; i < profile.fileTexts.size(); ++i) {
+    const std::string text = NodeDistance(profile, i);
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos) decimals = std::max(decimals, static_cast<int>(text.size() - point - 1));
   }
-  flow.Gap(kParagraphGap);
+  return std::min(decimals, kMostFileDecimals);
 }
 
-void AddMethod(PageFlow& flow, bool metres) {
-  AddHeading(flow, Utf8(texts::kMethodHeading));
-  AddParagraph(flow, Utf8(texts::kMethodLine));
-  // The formula as a fraction: J = numerator over L², centred.
-  const QFont font = ReportFont(kHeadingPoints);
-  auto left = std::make_shared<RichText>(Utf8(texts::kFormulaLeft), font);
-  auto numerator =
-      std::make_shared<RichText>(Utf8(metres ? texts::kFormulaNumeratorM : texts::kFormulaNumeratorKm), font);
-  auto denominator = std::make_shared<RichText>(Utf8(texts::kFormulaDenominator), font);
-  auto right = std::make_shared<RichText>(Utf8(texts::kFormulaRight), font);
-  const double gap = 3;
-  const double height = numerator->Height() + denominator->Height() + 2 * gap + kParagraphGap;
-  const double width = flow.Width();
-  flow.Add(height, [=](QPainter& painter, QPointF at) {
-    const double total = left->Width() + numerator->Width() + right->Width();
-    const double x = at.x() + (width - total) / 2;
-    const double bar = at.y() + numerator->Height() + gap;
-    numerator->Paint(painter, QPointF(x + left->Width(), at.y() + numerator->Ascent()));
-    painter.setPen(QPen(Qt::black, 0.7));
-    painter.drawLine(QPointF(x + left->Width(), bar), QPointF(x + left->Width() + numerator->Width(), bar));
-    denominator->Paint(painter, QPointF(x + left->Width() + (numerator->Width() - denominator->Width()) / 2,
-                                        bar + gap + denominator->Ascent()));
-    const double middle = bar + left->Ascent() / 2 - left->Descent() / 2;
-    left->Paint(painter, QPointF(x, middle));
-    right->Paint(painter, QPointF(x + left->Width() + numerator->Width(), middle));
-  });
-  AddParagraph(flow, Utf8(metres ? texts::kWhereM : texts::kWhereKm));
+void AddMethod(ReportBands& bands, bool metres) {
+  bands.Heading(Utf8(texts::kMethodHeading));
+  bands.Paragraph(Utf8(texts::kBasis));
+  bands.Paragraph(Utf8(texts::kMethodLine));
+  bands.Formula({Utf8(texts::kFormulaLeft), Utf8(texts::kFormulaNumerator), Utf8(texts::kFormulaDenominator),
+                 Utf8(texts::kFormulaRight)});
+  bands.Paragraph(Utf8(metres ? texts::kWhereM : texts::kWhereKm));
 }
 
-// The result texts, framed, exactly as the window's boxes show them.
-void AddResult(PageFlow& flow, const ReportProfile& profile) {
-  const QFont font = ReportFont(kHeadingPoints);
-  auto caption = std::make_shared<RichText>(Utf8(texts::kResult), font);
-  auto lengthLabel = std::make_shared<RichText>(Utf8(texts::kResultLength), font);
-  auto slopeLabel = std::make_shared<RichText>(Utf8(texts::kResultSlope), font);
-  auto length = std::make_shared<RichText>(Utf8(profile.length), font);
-  auto slope = std::make_shared<RichText>(Utf8(profile.slope), font);
-  const double height = caption->Height() + 2 * kResultPadding;
-  const double width = flow.Width();
-  flow.Add(height + kParagraphGap, [=](QPainter& painter, QPointF at) {
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(QRectF(at, QSizeF(width, height)));
-    const double baseline = at.y() + kResultPadding + caption->Ascent();
-    double x = at.x() + kIndent;
-    caption->Paint(painter, QPointF(x, baseline));
-    x += caption->Width() + 3 * kIndent;
-    lengthLabel->Paint(painter, QPointF(x, baseline));
-    x += lengthLabel->Width() + kIndent;
-    length->Paint(painter, QPointF(x, baseline));
-    x += length->Width() + 3 * kIndent;
-    slopeLabel->Paint(painter, QPointF(x, baseline));
-    x += slopeLabel->Width() + kIndent;
-    slope->Paint(painter, QPointF(x, baseline));
-  });
-}
-
-void AddWorking(PageFlow& flow, const ReportProfile& profile) {
-  const SlopeWorking& w = profile.working;
-  const bool m = profile.metres;
-  const QString distanceUnit = Utf8(m ? texts::kM : texts::kKm);
+void AddWorking(ReportBands& bands, const ReportProfile& profile) {
   const QString perMille = Utf8(texts::kPerMille);
-  AddHeading(flow, Utf8(texts::kWorkingHeading));
-  std::vector<ValueRow> rows = {
-      {Utf8(texts::kNodeCount), QString::number(profile.NodeCount()), ""},
-      {Utf8(m ? texts::kLengthM : texts::kLengthKm), Fixed(w.length, kWorkingDecimals), distanceUnit},
-      {Utf8(m ? texts::kSumM : texts::kSumKm), Fixed(w.segments.back().sum.ToExtended(), kWorkingDecimals),
-       ""},
-      {Utf8(m ? texts::kTwiceM : texts::kTwiceKm), Fixed(w.scaledTwiceFirstLength, kWorkingDecimals), ""},
-      {Utf8(m ? texts::kNumeratorM : texts::kNumeratorKm), Fixed(w.numerator, kWorkingDecimals), ""},
-      {Utf8(texts::kLengthSquared), Fixed(w.lengthSquared, kWorkingDecimals), ""},
-      {Utf8(texts::kSlope), Fixed(w.slope.ToExtended(), kSlopeDecimals), perMille},
-  };
-  if (m) rows.push_back({Utf8(texts::kLengthInKm), Fixed(w.lengthKm, kWorkingDecimals), Utf8(texts::kKm)});
-  AddValueRows(flow, rows);
-  AddParagraph(flow, Utf8(texts::kWorkingNote), kSmallPoints, kIndent);
-  AddResult(flow, profile);
-  AddParagraph(flow, Utf8(texts::kComparisons));
-  AddValueRows(
-      flow, {
-                {Utf8(texts::kEndToEnd), Fixed(profile.endToEndSlope, kWorkingDecimals), perMille},
-                {Utf8(texts::kTenEightyFive),
-                 profile.tenEightyFive ? Fixed(*profile.tenEightyFive, kWorkingDecimals) : Utf8(texts::kNone),
-                 profile.tenEightyFive ? perMille : Utf8(texts::kNotApplicable)},
-            });
+  bands.Heading(Utf8(texts::kWorkingHeading));
+  Working working(profile);
+  const std::vector<ValueRow> rows = working.Rows();  // before Marked() can tell
+  bands.Values(rows, Utf8(working.Marked() ? texts::kWorkingNoteMarked : texts::kWorkingNote));
+  // The result texts exactly as the window's boxes show them.
+  bands.Framed({{Utf8(texts::kResult), ""},
+                {Utf8(texts::kResultLength), Utf8(profile.length)},
+                {Utf8(texts::kResultSlope), Utf8(profile.slope)}});
+  bands.Paragraph(Utf8(texts::Conclusion(profile.length, profile.slope)));
+  bands.Paragraph(Utf8(texts::kComparisons));
+  bands.Values(
+      {
+          {Utf8(texts::kEndToEnd), Utf8(Fixed(profile.endToEndSlope, kWorkingDecimals)), perMille},
+          {Utf8(texts::kTenEightyFive),
+           profile.tenEightyFive ? Utf8(Fixed(*profile.tenEightyFive, kWorkingDecimals)) : Utf8(texts::kNone),
+           profile.tenEightyFive ? perMille : Utf8(texts::kNotApplicable)},
+      },
+      {});
 }
 
-void AddChecks(PageFlow& flow, const ReportProfile& profile) {
-  AddHeading(flow, Utf8(texts::kChecksHeading));
-  if (profile.warnings.empty()) AddParagraph(flow, Utf8(texts::kNoWarnings), kBodyPoints, kIndent);
+void AddChecks(ReportBands& bands, const ReportProfile& profile) {
+  bands.Heading(Utf8(texts::kChecksHeading));
+  if (profile.warnings.empty()) bands.Paragraph(Utf8(texts::kNoWarnings), kBodyPoints, kIndent);
   int number = 0;
   for (const ProfileWarning& warning : profile.warnings) {
-    AddParagraph(flow, QString::number(++number) + ". " + Utf8(texts::ProfileWarningText(warning)),
-                 kBodyPoints, kIndent);
+    bands.Paragraph(QString::number(++number) + ". " + Utf8(texts::ProfileWarningText(warning)), kBodyPoints,
+                    kIndent);
   }
 }
 
-void AddNodeTable(PageFlow& flow, const ReportProfile& profile) {
+void AddNodeTable(ReportBands& bands, const ReportProfile& profile, int number, const std::string& name) {
   const bool m = profile.metres;
-  AddHeading(flow, Utf8(texts::kNodesHeading));
-  const std::vector<TableColumn> columns = {
-      {Utf8(texts::kRowColumn), 40, true},
-      {Utf8(m ? texts::kDistanceColumnM : texts::kDistanceColumnKm), 82, true},
-      {Utf8(texts::kElevationColumn), 78, true},
-      {Utf8(m ? texts::kStepColumnM : texts::kStepColumnKm), 78, true},
-      {Utf8(m ? texts::kTermColumnM : texts::kTermColumnKm), 112, true},
+  bands.Heading(Utf8(texts::kNodesHeading));
+  if (ShowsFileTexts(profile)) bands.Paragraph(Utf8(texts::kFileValuesNote), kSmallPoints);
+  const int stepDecimals = StepDecimals(profile);
+  ReportTable table;
+  table.caption = Utf8(texts::NodeTable(number, name));
+  table.continued = Utf8(texts::Continued(number, name));
+  table.columns = {
+      {Utf8(texts::kRowColumn), 36, true},
+      {Utf8(m ? texts::kDistanceColumnM : texts::kDistanceColumnKm), 80, true},
+      {Utf8(texts::kElevationColumn), 76, true},
+      {Utf8(m ? texts::kStepColumnM : texts::kStepColumnKm), 76, true},
+      {Utf8(texts::kTermColumn), 128, true},
       {Utf8(texts::kSumColumn), 0, true},
   };
-  AddTable(flow, columns, profile.NodeCount(), [&profile](int i) {
+  // Each row's step, term and running sum from the printed values before them, or marked.
+  auto rows = std::make_shared<std::vector<std::vector<QString>>>();
+  bool marked = false;
+  std::string previousSum;
+  const Extended scale = m ? profile.working.thousandth : Extended::FromInt(1);
+  for (int i = 0; i < profile.NodeCount(); ++i) {
     const auto node = static_cast<std::size_t>(i);
-    std::vector<QString> cells = {QString::number(i + 1), Utf8(profile.distances[node]),
-                                  Utf8(profile.elevations[node])};
-    if (i > 0) {
-      const SlopeSegment& segment = profile.working.segments[node - 1];
-      cells.push_back(Fixed(profile.store.DX[node].ToExtended(), kStepDecimals));
-      cells.push_back(Fixed(segment.term, kWorkingDecimals));
-      cells.push_back(Fixed(segment.sum.ToExtended(), kWorkingDecimals));
-    } else {
+    const std::string x = NodeDistance(profile, node), h = NodeElevation(profile, node);
+    std::vector<QString> cells = {QString::number(i + 1), Utf8(x), Utf8(h)};
+    if (i == 0) {
       cells.insert(cells.end(), {"", "", ""});
+      rows->push_back(std::move(cells));
+      continue;
     }
-    return cells;
-  });
+    const SlopeSegment& segment = profile.working.segments[node - 1];
+    const std::string previousX = NodeDistance(profile, node - 1),
+                      previousH = NodeElevation(profile, node - 1);
+    const std::string step = Fixed(profile.store.DX[node].ToExtended(), stepDecimals);
+    const std::string term = Fixed(segment.term, kWorkingDecimals);
+    const std::string sum = Fixed(segment.sum.ToExtended(), kWorkingDecimals);
+    cells.push_back(Utf8(Verified(
+        step, [&] { return Read(x) - Read(previousX); }, marked)));
+    cells.push_back(Utf8(Verified(
+        term, [&] { return (Read(previousH) + Read(h)) * Read(step) * scale; }, marked)));
+    cells.push_back(Utf8(i == 1 ? sum
+                                : Verified(
+                                      sum, [&] { return Read(previousSum) + Read(term); }, marked)));
+    previousSum = sum;
+    rows->push_back(std::move(cells));
+  }
+  if (marked) bands.Paragraph(Utf8(texts::kTableMarked), kSmallPoints);
+  table.rowCount = profile.NodeCount();
+  table.cells = [rows](int i) { return (*rows)[static_cast<std::size_t>(i)]; };
+  bands.Table(table);
 }
 
 }  // namespace
 
-void AddProfileSections(PageFlow& flow, const ReportProfile& profile, double exaggeration) {
-  AddMethod(flow, profile.metres);
-  AddWorking(flow, profile);
-  AddChecks(flow, profile);
-  AddHeading(flow, Utf8(texts::kPictureHeading));
-  AddProfilePicture(flow, profile, exaggeration);
-  AddParagraph(flow, Utf8(texts::kPictureCaption), kSmallPoints);
-  AddNodeTable(flow, profile);
+void AddProfileSections(ReportBands& bands, const ReportProfile& profile, double exaggeration, int figure,
+                        int table, const std::string& name) {
+  AddMethod(bands, profile.metres);
+  AddWorking(bands, profile);
+  AddChecks(bands, profile);
+  bands.Heading(Utf8(texts::kPictureHeading));
+  bands.Picture(profile, exaggeration);
+  bands.Paragraph(Utf8(texts::Figure(figure, name)), kBodyPoints);
+  bands.Paragraph(Utf8(texts::kPictureCaption), kSmallPoints);
+  AddNodeTable(bands, profile, table, name);
 }
 
 }  // namespace quelvar

@@ -1,25 +1,21 @@
 #include "report/report_layout.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
-#include <QPainter>
-#include <memory>
+#include <QFileInfo>
+#include <set>
 
 #include "core/number_text.h"
 #include "report/profile_section.h"
-#include "report/report_bands.h"
-#include "report/report_fonts.h"
 #include "report/report_texts.h"
-#include "report/rich_text.h"
 
 namespace quelvar {
 namespace {
 
 namespace texts = report_texts;
 using namespace report_style;
-
-constexpr double kSignatureLine = 90;  // the blank to sign on
-constexpr double kSignatureRowHeight = 26;
+using FieldList = std::vector<std::pair<QString, QString>>;
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
@@ -34,15 +30,17 @@ QString UnitText(bool metres) { return Utf8(metres ? texts::kUnitM : texts::kUni
 QString ProgramText() { return Utf8(texts::kProgramName) + " " + QStringLiteral(QUELVAR_VERSION); }
 QString DateText(const ReportDocument& document) { return TimeText(document.created, "yyyy-MM-dd"); }
 
-void AddTitle(PageFlow& flow, const ReportDocument& document) {
-  auto title = std::make_shared<RichText>(Utf8(ReportTitle(document)), ReportFont(kTitlePoints));
-  const double width = flow.Width();
-  flow.Add(title->Height() + kSectionGap, [title, width](QPainter& painter, QPointF at) {
-    title->Paint(painter, at + QPointF((width - title->Width()) / 2, title->Ascent()));
-  });
+// The design report's fields, as given: what is not is a blank line to fill in by hand.
+FieldList DesignFields(const ReportFields& fields) {
+  return {
+      {Label(texts::kProject), Utf8(fields.project)}, {Label(texts::kStage), Utf8(fields.stage)},
+      {Label(texts::kNumber), Utf8(fields.number)},   {Label(texts::kRiver), Utf8(fields.river)},
+      {Label(texts::kSection), Utf8(fields.section)}, {Label(texts::kDatum), Utf8(fields.datum)},
+      {Label(texts::kSource), Utf8(fields.source)},
+  };
 }
 
-std::vector<std::pair<QString, QString>> FileFields(const ReportProfile& profile) {
+FieldList FileFields(const ReportProfile& profile) {
   return {
       {Label(texts::kFile), PathText(profile.fileName)},
       {Label(texts::kFolder), PathText(profile.folder)},
@@ -50,48 +48,43 @@ std::vector<std::pair<QString, QString>> FileFields(const ReportProfile& profile
   };
 }
 
-// 计算 / 校核 / 审查, each with a blank to sign on and one for the date.
-void AddSignatures(PageFlow& flow) {
-  const QFont font = ReportFont(kBodyPoints);
-  const double width = flow.Width();
-  for (const char* role : texts::kSignatures) {
-    auto name = std::make_shared<RichText>(Label(role), font);
-    auto date = std::make_shared<RichText>(Label(texts::kSignatureDate), font);
-    flow.Add(kSignatureRowHeight, [=](QPainter& painter, QPointF at) {
-      const double baseline = at.y() + kSignatureRowHeight - 6;
-      name->Paint(painter, QPointF(at.x(), baseline));
-      const double dateLeft = at.x() + width / 2;
-      date->Paint(painter, QPointF(dateLeft, baseline));
-      painter.setPen(QPen(Qt::black, 0.6));
-      const double lineY = baseline + 2;
-      painter.drawLine(QPointF(at.x() + name->Width(), lineY),
-                       QPointF(at.x() + name->Width() + kSignatureLine, lineY));
-      painter.drawLine(QPointF(dateLeft + date->Width(), lineY),
-                       QPointF(dateLeft + date->Width() + kSignatureLine, lineY));
-    });
-  }
-  flow.Gap(kParagraphGap);
+// The folder of a profile, absolute; for one that failed, as its path gives it.
+QString FolderOf(const ReportProfile& p) {
+  if (p.failure.empty()) return PathText(p.folder);
+  return QDir::cleanPath(QFileInfo(PathText(p.path)).absolutePath());
+}
+QString NameOf(const ReportProfile& p) {
+  return p.failure.empty() ? PathText(p.fileName) : QFileInfo(PathText(p.path)).fileName();
 }
 
 QString SlopeText(Extended slope) { return QString::fromStdString(FormatFixed(slope, 0, 4)); }
 
-void AddSummary(PageFlow& flow, const ReportDocument& document) {
-  AddHeading(flow, Utf8(texts::kSummaryHeading));
-  const std::vector<TableColumn> columns = {
+void AddSummary(ReportBands& bands, const ReportDocument& document) {
+  bands.Heading(Utf8(texts::kSummaryHeading));
+  std::set<QString> folders;
+  for (const ReportProfile& p : document.profiles) folders.insert(FolderOf(p));
+  // One folder is named once above the table, and the table holds the names alone.
+  const bool oneFolder = folders.size() == 1;
+  if (oneFolder) bands.Fields({{Label(texts::kSummaryFolder), *folders.begin()}});
+  ReportTable table;
+  table.caption = Utf8(texts::SummaryTable(1));
+  table.continued = Utf8(texts::Continued(1, texts::kSummaryHeading));
+  table.columns = {
       {Utf8(texts::kRowColumn), 26, true},
-      {Utf8(texts::kSummaryFile), 110, false, Qt::ElideLeft},
-      {Utf8(texts::kSummaryNodes), 36, true},
-      {Utf8(texts::kSummaryLength), 72, true},
-      {Utf8(texts::kSummarySlope), 66, true},
-      {Utf8(texts::kSummaryEndToEnd), 62, true},
-      {Utf8(texts::kSummaryTenEightyFive), 66, true},
+      {Utf8(texts::kSummaryFile), 112, false},
+      {Utf8(texts::kSummaryNodes), 40, true},
+      {Utf8(texts::kSummaryLength), 66, true},
+      {Utf8(texts::kSummarySlope), 62, true},
+      {Utf8(texts::kSummaryEndToEnd), 60, true},
+      {Utf8(texts::kSummaryTenEightyFive), 64, true},
       {Utf8(texts::kSummaryWarnings), 0, true},
   };
-  AddTable(flow, columns, static_cast<int>(document.profiles.size()), [&document](int i) {
+  table.rowCount = static_cast<int>(document.profiles.size());
+  table.cells = [&document, oneFolder](int i) {
     const ReportProfile& p = document.profiles[static_cast<std::size_t>(i)];
-    std::vector<QString> cells = {QString::number(i + 1), PathText(p.path)};
+    std::vector<QString> cells = {QString::number(i + 1), oneFolder ? NameOf(p) : PathText(p.path)};
     if (!p.failure.empty()) {
-      cells.push_back(Utf8(texts::kSummaryFailed) + Utf8(p.failure));
+      cells.push_back(Utf8(texts::kSummaryFailed) + Utf8(texts::FailureText(p.failure, p.failurePlaces)));
       return cells;
     }
     cells.insert(cells.end(),
@@ -99,40 +92,67 @@ void AddSummary(PageFlow& flow, const ReportDocument& document) {
                   p.tenEightyFive ? SlopeText(*p.tenEightyFive) : Utf8(texts::kNone),
                   p.warnings.empty() ? Utf8(texts::kNone) : Utf8(texts::WarningCount(p.warnings.size()))});
     return cells;
-  });
+  };
+  bands.Table(table);
 }
 
-void LayOutOne(const ReportDocument& document, const ReportProfile& profile, PageFlow& flow) {
-  AddTitle(flow, document);
-  std::vector<std::pair<QString, QString>> fields = FileFields(profile);
+std::vector<int> LayOutOne(const ReportDocument& document, const ReportProfile& profile, ReportBands& bands) {
+  bands.Title(Utf8(ReportTitle(document)));
+  FieldList fields = DesignFields(document.fields);
+  for (auto& field : FileFields(profile)) fields.push_back(std::move(field));
   fields.insert(fields.end(), {{Label(texts::kUnit), UnitText(profile.metres)},
                                {Label(texts::kElevationUnit), Utf8(texts::kElevationsInMetres)},
                                {Label(texts::kReportDate), DateText(document)},
                                {Label(texts::kProgram), ProgramText()}});
-  AddFields(flow, fields);
-  AddSignatures(flow);
-  AddProfileSections(flow, profile, document.exaggeration);
+  bands.Fields(fields);
+  bands.Signatures();
+  const std::vector<int> pages = {bands.PageOf()};
+  AddProfileSections(bands, profile, document.exaggeration, 1, 1, profile.fileName);
+  return pages;
 }
 
-void LayOutSeveral(const ReportDocument& document, PageFlow& flow) {
-  AddTitle(flow, document);
+std::vector<int> LayOutSeveral(const ReportDocument& document, ReportBands& bands,
+                               const std::vector<int>& sectionPages) {
+  bands.Title(Utf8(ReportTitle(document)));
   const bool metres = !document.profiles.empty() && document.profiles.front().metres;
-  AddFields(flow, {{Label(texts::kProfileCount), QString::number(document.profiles.size())},
-                   {Label(texts::kUnit), UnitText(metres)},
-                   {Label(texts::kElevationUnit), Utf8(texts::kElevationsInMetres)},
-                   {Label(texts::kReportDate), DateText(document)},
-                   {Label(texts::kProgram), ProgramText()}});
-  AddSignatures(flow);
-  AddSummary(flow, document);
+  FieldList fields = DesignFields(document.fields);
+  fields.insert(fields.end(), {{Label(texts::kProfileCount), QString::number(document.profiles.size())},
+                               {Label(texts::kUnit), UnitText(metres)},
+                               {Label(texts::kElevationUnit), Utf8(texts::kElevationsInMetres)},
+                               {Label(texts::kReportDate), DateText(document)},
+                               {Label(texts::kProgram), ProgramText()}});
+  bands.Fields(fields);
+  bands.Signatures();
+  // The contents: each section that follows, and its page where the pages are known.
+  bands.Heading(Utf8(texts::kContentsHeading));
+  std::vector<ValueRow> contents;
   int number = 0;
   for (const ReportProfile& profile : document.profiles) {
     ++number;
     if (!profile.failure.empty()) continue;
-    flow.NewPage();
-    AddHeading(flow, Utf8(texts::SectionTitle(number, profile.fileName)), kTitlePoints - 4);
-    AddFields(flow, FileFields(profile));
-    AddProfileSections(flow, profile, document.exaggeration);
+    const std::size_t entry = contents.size();
+    const QString page = entry < sectionPages.size() && sectionPages[entry] > 0
+                             ? Utf8(texts::ContentsPage(sectionPages[entry]))
+                             : QString();
+    contents.push_back({Utf8(texts::SectionTitle(number, profile.fileName)), page, ""});
   }
+  bands.Values(contents, {});
+  AddSummary(bands, document);
+  std::vector<int> pages;
+  number = 0;
+  int figure = 0;
+  for (const ReportProfile& profile : document.profiles) {
+    ++number;
+    if (!profile.failure.empty()) continue;
+    ++figure;
+    bands.NewPage();
+    pages.push_back(bands.PageOf());
+    bands.Heading(Utf8(texts::SectionTitle(number, profile.fileName)), kTitlePoints - 4);
+    bands.Fields(FileFields(profile));
+    // Table 1 is the summary.
+    AddProfileSections(bands, profile, document.exaggeration, figure, figure + 1, profile.fileName);
+  }
+  return pages;
 }
 
 }  // namespace
@@ -141,12 +161,19 @@ std::string ReportTitle(const ReportDocument& document) {
   return document.title.empty() ? texts::kDefaultTitle : document.title;
 }
 
-void LayOutReport(const ReportDocument& document, PageFlow& flow) {
-  if (document.profiles.size() == 1 && document.profiles.front().failure.empty()) {
-    LayOutOne(document, document.profiles.front(), flow);
-  } else {
-    LayOutSeveral(document, flow);
+std::string ReportTitleLine(const ReportDocument& document) {
+  std::string line = ReportTitle(document);
+  for (char& c : line) {
+    if (c == '\n' || c == '\r') c = ' ';
   }
+  return line;
+}
+
+std::vector<int> LayOutReport(const ReportDocument& document, ReportBands& bands,
+                              const std::vector<int>& sectionPages) {
+  if (document.profiles.size() == 1 && document.profiles.front().failure.empty())
+    return LayOutOne(document, document.profiles.front(), bands);
+  return LayOutSeveral(document, bands, sectionPages);
 }
 
 }  // namespace quelvar

@@ -1,12 +1,13 @@
 #include "report/report_pages.h"
 
 #include <QDateTime>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include "report/page_bands.h"
 #include "report/page_flow.h"
-#include "report/report_bands.h"
 #include "report/report_fonts.h"
 #include "report/report_layout.h"
 #include "report/report_texts.h"
@@ -24,7 +25,8 @@ void PaintHeadAndFoot(QPainter& painter, const QSizeF& page, const QString& titl
   const QFont font = ReportFont(report_style::kSmallPoints);
   painter.setFont(font);
   painter.setPen(kHeadColour);
-  const RichText head(title, font);
+  // One line within the margins, however long the title.
+  const RichText head(QFontMetricsF(font).elidedText(title, Qt::ElideRight, page.width()), font, false);
   head.Paint(painter, QPointF(0, head.Ascent()));
   painter.setPen(QPen(kHeadColour, 0.5));
   painter.drawLine(QPointF(0, kHeadHeight - 8), QPointF(page.width(), kHeadHeight - 8));
@@ -38,13 +40,20 @@ void PaintHeadAndFoot(QPainter& painter, const QSizeF& page, const QString& titl
 int PaintReport(const ReportDocument& document, QPagedPaintDevice& device) {
   RequireReportFont();
   const QSizeF page = device.pageLayout().paintRect(QPageLayout::Point).size();
-  PageFlow flow(page.width(), page.height() - kHeadHeight - kFootHeight);
-  LayOutReport(document, flow);
+  const double height = page.height() - kHeadHeight - kFootHeight;
+  PageFlow flow(page.width(), height);
+  PageBands bands(flow);
+  const std::vector<int> sectionPages = LayOutReport(document, bands);
+  if (document.profiles.size() > 1) {
+    // Again, with the contents' page numbers: the contents take the same room either way.
+    flow = PageFlow(page.width(), height);
+    LayOutReport(document, bands, sectionPages);
+  }
 
   QPainter painter;
   if (!painter.begin(&device)) return 0;
   const double scale = device.logicalDpiX() / kPointsPerInch;
-  const QString title = QString::fromStdString(ReportTitle(document));
+  const QString title = QString::fromStdString(ReportTitleLine(document));
   for (int p = 0; p < flow.PageCount(); ++p) {
     if (p > 0 && !device.newPage()) return 0;
     painter.save();

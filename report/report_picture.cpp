@@ -1,6 +1,7 @@
 #include "report/report_picture.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <memory>
 
 #include "plot/exaggerated_axes.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr double kPointsPerPixel = 0.75;
 constexpr double kHeightOfWidth = 0.62;
 constexpr int kFontPixels = 11;
+constexpr double kLeastPlotHeight = 60;  // pixels: room for three elevation ticks
 
 struct Picture {
   ProfilePlot plot;
@@ -24,6 +26,17 @@ struct Picture {
   ProfileStyle style;
   QRectF area;  // in the window's pixels
 };
+
+// The picture as high as the profile's elevations are at the exaggeration, so that its elevation axis
+// runs from just below the lowest node to just above the highest, never padded to fill a fixed
+// height; but no higher than `most`, and not so low that its axis cannot be read.
+void FitHeight(Picture& picture, const PlotExtent& extent, const PlotRect& rect, double exaggeration,
+               bool metres) {
+  const double needed = ExaggeratedPlotHeight(extent, rect, picture.style.xTickRoom, picture.style.hTickRoom,
+                                              exaggeration, metres);
+  const double height = std::clamp(needed, kLeastPlotHeight, rect.height);
+  picture.area.setHeight(picture.area.height() - rect.height + height);
+}
 
 Picture MakePicture(const ReportProfile& profile, double width, double exaggeration) {
   Picture picture;
@@ -40,6 +53,7 @@ Picture MakePicture(const ReportProfile& profile, double width, double exaggerat
     exaggeration =
         FittingExaggeration(*extent, *rect, picture.style.xTickRoom, picture.style.hTickRoom, profile.metres);
   }
+  if (exaggeration > 0 && extent && rect) FitHeight(picture, *extent, *rect, exaggeration, profile.metres);
   if (exaggeration > 0) {
     picture.labels.exaggeration = exaggeration;
     picture.labels.exaggerationNote = QString::fromStdString(report_texts::ExaggerationNote(exaggeration));
@@ -51,6 +65,17 @@ Picture MakePicture(const ReportProfile& profile, double width, double exaggerat
 
 double PictureExaggeration(const ReportProfile& profile, double width, double exaggeration) {
   return MakePicture(profile, width, exaggeration).labels.exaggeration.value_or(0);
+}
+
+QImage ProfilePictureImage(const ReportProfile& profile, double width, double exaggeration, double scale) {
+  const Picture picture = MakePicture(profile, width, exaggeration);
+  const QSizeF points = picture.area.size() * kPointsPerPixel;
+  QImage image((points * scale).toSize(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.scale(scale * kPointsPerPixel, scale * kPointsPerPixel);
+  PaintProfile(painter, picture.area, picture.plot, picture.labels, picture.style);
+  return image;
 }
 
 void AddProfilePicture(PageFlow& flow, const ReportProfile& profile, double exaggeration) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+
 #include "report/content/report_document.h"
 #include "report/page_flow.h"
 
@@ -9,6 +11,9 @@ namespace quelvar {
 // equal areas shaded, axes with units, the result), in vector form across the flow's width, at a
 // stated vertical exaggeration: `exaggeration`, or when 0 the nice one that fits the picture.
 void AddProfilePicture(PageFlow& flow, const ReportProfile& profile, double exaggeration);
+
+// The same picture as an image `width` points wide, `scale` pixels to the point, on white.
+QImage ProfilePictureImage(const ReportProfile& profile, double width, double exaggeration, double scale);
 
 // The exaggeration the picture of the profile shows in a picture of the flow's width.
 double PictureExaggeration(const ReportProfile& profile, double width, double exaggeration);

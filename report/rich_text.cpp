@@ -27,12 +27,13 @@ bool IsWordCharacter(QChar c) {
 
 }  // namespace
 
-RichText::RichText(const QString& marked, const QFont& font) : font_(font), small_(SmallFont(font)) {
+RichText::RichText(const QString& marked, const QFont& font, bool readMarks)
+    : font_(font), small_(SmallFont(font)) {
   const QFontMetricsF normal(font_), small(small_);
   Level level = Level::kNormal;
   for (qsizetype i = 0; i < marked.size(); ++i) {
     const QChar c = marked[i];
-    if ((c == '_' || c == '^') && i + 1 < marked.size() && marked[i + 1] == '{') {
+    if (readMarks && (c == '_' || c == '^') && i + 1 < marked.size() && marked[i + 1] == '{') {
       pieces_.push_back({"", c == '_' ? Level::kSub : Level::kSup, false, 0});
       level = pieces_.back().level;
       ++i;
@@ -159,8 +160,8 @@ QString RichText::Plain() const {
   return plain;
 }
 
-RichParagraph::RichParagraph(const QString& marked, const QFont& font, double width)
-    : lines(RichText(marked, font).Wrapped(width)) {}
+RichParagraph::RichParagraph(const QString& marked, const QFont& font, double width, bool readMarks)
+    : lines(RichText(marked, font, readMarks).Wrapped(width)) {}
 
 double RichParagraph::Height() const {
   if (lines.empty()) return 0;

@@ -14,7 +14,8 @@ namespace quelvar {
 // painter's units (the font's pixel size is in them too).
 class RichText {
  public:
-  RichText(const QString& marked, const QFont& font);
+  // `readMarks` false takes the text as it stands (a file's name).
+  RichText(const QString& marked, const QFont& font, bool readMarks = true);
 
   // The lines of the text within `width`: breaks between Chinese characters and between words, never
   // before a sub- or superscript or a closing mark; a word wider than a line breaks anywhere.
@@ -50,7 +51,7 @@ class RichText {
 
 // A paragraph: the lines of a text wrapped to a width, drawn one below the other.
 struct RichParagraph {
-  RichParagraph(const QString& marked, const QFont& font, double width);
+  RichParagraph(const QString& marked, const QFont& font, double width, bool readMarks = true);
   double Height() const;
   // Draws it with its first line's top at `top`.
   void Paint(QPainter& painter, QPointF top) const;

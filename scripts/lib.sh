@@ -7,8 +7,8 @@ cd "$QUELVAR_ROOT"
 QUELVAR_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libmpfr-dev libgmp-dev qt6-base-dev qt6-svg-dev libgl-dev
   fonts-wqy-microhei qt6-translations-l10n libgdal-dev libproj-dev)
 # What the tests, the sanitizer and fuzz builds and the benchmarks add (gdal-bin: the DEM benchmark's
-# gdallocationinfo; poppler-utils: reading the report's PDFs back).
-QUELVAR_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang gdal-bin poppler-utils)
+# gdallocationinfo; poppler-utils: reading the report's PDFs back; unzip: its OpenDocument texts).
+QUELVAR_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang gdal-bin poppler-utils unzip)
 # What building the Debian package (cpack: dpkg-shlibdeps, file) and checking it (the staged report's
 # PDF: poppler-utils) add.
 QUELVAR_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils man-db poppler-utils)

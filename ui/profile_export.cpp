@@ -104,13 +104,15 @@ void ShowExportMenu(ProfileView& view, const QPoint& globalPos) {
   const QAction* chosen = menu.exec(globalPos);
   if (!chosen) return;
   Guarded([&] {
-    if (chosen == saveReport) {
+    if (chosen == saveReport || chosen == printReport) {
+      const std::optional<ReportFields> fields = AskViewReportFields(view);
+      if (!fields) return;
+      if (chosen == printReport) {
+        PrintProfileReport(view, *fields);
+        return;
+      }
       const QString path = view.SaveReportDialog1(&view, chosen->text(), SuggestedReportFile(view));
-      if (!path.isEmpty()) SaveProfileReport(view, path);
-      return;
-    }
-    if (chosen == printReport) {
-      PrintProfileReport(view);
+      if (!path.isEmpty()) SaveProfileReport(view, path, *fields);
       return;
     }
     const auto format = static_cast<PictureFormat>(chosen->data().toInt());

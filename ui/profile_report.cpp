@@ -10,10 +10,12 @@
 #include "core/failure.h"
 #include "plot/profile_plot.h"
 #include "report/report_layout.h"
+#include "report/report_odt.h"
 #include "report/report_pages.h"
 #include "report/report_pdf.h"
 #include "ui/gb2312.h"
 #include "ui/profile_view.h"
+#include "ui/report_fields_dialog.h"
 #include "ui/window_texts.h"
 
 namespace quelvar {
@@ -33,7 +35,13 @@ QString ChooseReportFile(QWidget* parent, const QString& title, const QString& s
   QFileDialog dialog(parent, title);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
-  dialog.setNameFilter(QString::fromUtf8(texts::kPdfFilter) + QStringLiteral(" (*.pdf)"));
+  const QString pdf = QString::fromUtf8(texts::kPdfFilter) + QStringLiteral(" (*.pdf)");
+  const QString odt = QString::fromUtf8(texts::kOdtFilter) + QStringLiteral(" (*.odt)");
+  dialog.setNameFilters({pdf, odt});
+  // A name typed without its extension takes the chosen kind's.
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, odt](const QString& filter) {
+    dialog.setDefaultSuffix(filter == odt ? QStringLiteral("odt") : QStringLiteral("pdf"));
+  });
   dialog.selectFile(suggested);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().first();
@@ -47,9 +55,10 @@ bool ChooseReportPrinter(QWidget* parent, QPrinter& printer) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-ReportDocument ViewReport(const ProfileView& view) {
+ReportDocument ViewReport(const ProfileView& view, const ReportFields& fields) {
   ReportDocument document;
   document.created = SecondsNow();
+  document.fields = fields;
   ReportProfile profile = LoadReportProfile(view.ResultFile(), view.ResultInMetres());
   const auto& shown = *view.ResultTexts();
   if (QString::fromStdString(profile.length) != shown.length ||
@@ -65,13 +74,27 @@ QString SuggestedReportFile(const ProfileView& view) {
   return profile.dir().filePath(profile.completeBaseName() + QString::fromUtf8(texts::kReportFileSuffix));
 }
 
-void SaveProfileReport(const ProfileView& view, const QString& path) {
-  if (!WriteReportPdf(ViewReport(view), path))
+QString ReportFolder(const ProfileView& view) {
+  return QFileInfo(QFile::decodeName(QByteArray::fromStdString(view.ResultFile()))).absolutePath();
+}
+
+std::optional<ReportFields> AskViewReportFields(ProfileView& view) {
+  const QString folder = ReportFolder(view);
+  ReportFields fields = RememberedReportFields(folder);
+  if (!view.ReportFieldsDialog1(&view, fields)) return std::nullopt;
+  RememberReportFields(folder, fields);
+  return fields;
+}
+
+void SaveProfileReport(const ProfileView& view, const QString& path, const ReportFields& fields) {
+  const ReportDocument document = ViewReport(view, fields);
+  const bool odt = IsOpenDocumentName(QFile::encodeName(path).toStdString());
+  if (!(odt ? WriteReportOdt(document, path) : WriteReportPdf(document, path)))
     throw Failure(ToGb2312(QString::fromUtf8(texts::kCannotWriteReport).arg(QDir::toNativeSeparators(path))));
 }
 
-void PrintProfileReport(ProfileView& view) {
-  const ReportDocument document = ViewReport(view);
+void PrintProfileReport(ProfileView& view, const ReportFields& fields) {
+  const ReportDocument document = ViewReport(view, fields);
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(
       QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kPrintMarginsMm, QPageLayout::Millimeter));

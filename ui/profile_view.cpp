@@ -41,7 +41,8 @@ ProfileView::ProfileView(QWidget* parent)
     : QWidget(parent),
       SaveDialog1(ChoosePictureFile),
       SaveReportDialog1(ChooseReportFile),
-      PrintDialog1(ChooseReportPrinter) {
+      PrintDialog1(ChooseReportPrinter),
+      ReportFieldsDialog1(AskReportFields) {
   setFont(WindowsFont(QString::fromUtf8("宋体"), kFontPixels));
   setAutoFillBackground(false);
 }

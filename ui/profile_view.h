@@ -12,6 +12,7 @@
 #include "ui/paint/profile_paint.h"
 #include "ui/profile_export.h"
 #include "ui/profile_report.h"
+#include "ui/report_fields_dialog.h"
 
 class QContextMenuEvent;
 class QPainter;
@@ -65,6 +66,8 @@ class ProfileView : public QWidget {
   // The calculation report's save-file dialog and print dialog, for tests to answer likewise.
   SaveReportDialog SaveReportDialog1;
   PrintReportDialog PrintDialog1;
+  // The report's fields, asked before either (remembered for the profile's folder).
+  ReportFieldsDialog ReportFieldsDialog1;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

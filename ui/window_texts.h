@@ -4,17 +4,19 @@
 // layout in main_window.cpp and dlg.cpp): messages, questions, hints, menu entries, dialog titles, the
 // profile view's words. UTF-8; a message for the error report goes through ToGb2312 first. Messages
 // end without a full stop: the error report appends one.
+#include "report/report_texts.h"
+
 namespace quelvar::texts {
 
 // The failures the program added itself, as the window words them (the platform's own texts, such as
 // "File not found", are shown as they stand). %1 is the grid row, %2 the cell, %3 what is wrong.
-inline constexpr const char* kTooFewNodes = "计算至少需要两个节点";
-inline constexpr const char* kTooManyNodes = "节点太多：一个纵断面最多有 1001 个节点";
-inline constexpr const char* kFolderNotANodeFile = "这不是节点数据文件：它是一个文件夹";
-inline constexpr const char* kDeviceNotANodeFile = "这不是节点数据文件：它是一个设备";
-inline constexpr const char* kNoNodeWithin64MiB = "这不是节点数据文件：64 MiB 内没有一个节点";
-inline constexpr const char* kUtf16WithoutMark =
-    "这个节点数据文件无法读入：它是没有字节顺序标记的 UTF-16 文本（请另存为 ANSI 或 UTF-8 文本）";
+// Shared with the report, which words a file's failures as the window does.
+inline constexpr const char* kTooFewNodes = report_texts::kTooFewNodes;
+inline constexpr const char* kTooManyNodes = report_texts::kTooManyNodes;
+inline constexpr const char* kFolderNotANodeFile = report_texts::kFolderNotANodeFile;
+inline constexpr const char* kDeviceNotANodeFile = report_texts::kDeviceNotANodeFile;
+inline constexpr const char* kNoNodeWithin64MiB = report_texts::kNoNodeWithin64MiB;
+inline constexpr const char* kUtf16WithoutMark = report_texts::kUtf16WithoutMark;
 inline constexpr const char* kRowRefused = "第%1行的%2%3";
 inline constexpr const char* kRowDistance = "起点距";
 inline constexpr const char* kRowElevation = "高程";
@@ -128,10 +130,12 @@ inline constexpr const char* kOneFile = "one FILE at most";
 inline constexpr const char* kTryHelp = "Try 'quelvar --help'.\n";
 
 // The calculation report, from the profile view's context menu.
-inline constexpr const char* kSaveReport = "导出计算书 (PDF)";
+inline constexpr const char* kSaveReport = "导出计算书 (PDF、ODT)";
 inline constexpr const char* kPrintReport = "打印…";
 inline constexpr const char* kReportFileSuffix = "-计算书.pdf";
 inline constexpr const char* kPdfFilter = "PDF 文件";
+inline constexpr const char* kOdtFilter = "OpenDocument 文本（可在 WPS、Word、LibreOffice 中编辑）";
+inline constexpr const char* kReportFieldsTitle = "计算书封面";
 inline constexpr const char* kCannotWriteReport = "计算书文件 %1 无法写入";  // %1 the file's path
 inline constexpr const char* kCannotPrint = "计算书无法打印";
 inline constexpr const char* kChangedSinceCalculation =

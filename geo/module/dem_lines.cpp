@@ -1,5 +1,7 @@
 #include "geo/module/dem_lines.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <map>
@@ -8,8 +10,10 @@
 #include "cli/attempt.h"
 #include "cli/calculator.h"
 #include "cli/calculator_texts.h"
+#include "cli/node_file_output.h"
 #include "cli/profile_unit.h"
 #include "core/file_errors.h"
+#include "core/table_text.h"
 #include "geo/crs_transform.h"
 #include "geo/dem_origin.h"
 #include "geo/dem_profile.h"
@@ -25,6 +29,15 @@ namespace {
 
 namespace texts = calculator_texts;
 
+// A file as the system tells it from every other: its device and inode.
+using FileId = std::pair<dev_t, ino_t>;
+
+std::optional<FileId> IdOf(const std::string& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0) return std::nullopt;
+  return FileId{status.st_dev, status.st_ino};
+}
+
 // What the lines are sampled from and where their files go, once the DEM and the layer are open.
 struct DemRun {
   const Options& options;
@@ -35,7 +48,32 @@ struct DemRun {
   std::unique_ptr<geo::LineLayer> layer;
   std::unique_ptr<geo::CrsTransform> transform;
   std::map<std::string, long long> written;  // node file -> the feature it was written for
+  std::map<FileId, long long> writtenIds;    // the same files, however they are named
+  std::map<FileId, std::string> inputs;      // the files of the DEM and of the lines
 };
+
+// The run never writes over what it reads: the DEM's and the lines' files, those beside them too.
+void NoteInputs(DemRun& run) {
+  std::vector<std::string> files = run.raster->Files();
+  const std::vector<std::string> lineFiles = run.layer->Files();
+  files.insert(files.end(), lineFiles.begin(), lineFiles.end());
+  files.insert(files.end(), {run.dem.dem, run.dem.lines});
+  for (const std::string& file : files) {
+    if (const std::optional<FileId> id = IdOf(file)) run.inputs.emplace(*id, file);
+  }
+}
+
+// Refuses a node file that is one of the run's inputs, or one already written under another name.
+void CheckNodeFile(const DemRun& run, const std::string& file) {
+  if (const auto taken = run.written.find(file); taken != run.written.end())
+    throw Failure(geo::NameTaken(file, taken->second));
+  const std::optional<FileId> id = IdOf(file);
+  if (!id) return;
+  if (const auto input = run.inputs.find(*id); input != run.inputs.end())
+    throw Failure(geo::NodeFileIsAnInput(file, input->second));
+  if (const auto taken = run.writtenIds.find(*id); taken != run.writtenIds.end())
+    throw Failure(geo::NameTaken(file, taken->second));
+}
 
 void OpenDem(DemRun& run) {
   run.raster = std::make_unique<geo::DemRaster>(run.dem.dem);
@@ -47,6 +85,7 @@ void OpenLayer(DemRun& run) {
   run.layer = std::make_unique<geo::LineLayer>(
       dem.lines, geo::LineSelection{dem.layer, dem.where, dem.feature, dem.nameField});
   run.transform = std::make_unique<geo::CrsTransform>(run.layer->Crs(), run.raster->Crs());
+  NoteInputs(run);
 }
 
 // The node file of a feature: named after its name field's value, or LAYER-FID.
@@ -67,19 +106,24 @@ void ProfileOf(DemRun& run, const geo::LineFeature& feature, std::vector<std::st
   const geo::DemProfile profile = geo::SampleProfile(*run.raster, *run.measure, line, profileOptions);
   notices = profile.notices;
   const std::string file = NodeFilePath(run, feature);
-  if (const auto taken = run.written.find(file); taken != run.written.end())
-    throw Failure(geo::NameTaken(file, taken->second));
+  CheckNodeFile(run, file);
   CheckNodeFilePlace(file);
-  CheckOriginIsNoInput(file, {run.dem.dem, run.dem.lines});
-  geo::WriteProfileFile(file, profile, run.dem.overwrite);
+  std::vector<std::string> inputs;
+  for (const auto& [id, input] : run.inputs) inputs.push_back(input);
+  CheckOriginIsNoInput(file, inputs);
+  const std::string madeFor = run.dem.lines + ", " + texts::FeaturePrefix(run.layer->Name(), feature.fid);
+  if (!WriteNodeFileFor(file, geo::ProfileFileText(profile), run.dem.overwrite, madeFor))
+    throw Failure(geo::FileExists(file));
   WriteOriginBeside(file, geo::DemLineOrigin(run.dem.dem, run.raster->Crs(), run.options.metres,
                                              run.dem.lines, run.layer->Name(), feature.fid));
   run.written.emplace(file, feature.fid);
+  if (const std::optional<FileId> id = IdOf(file)) run.writtenIds.emplace(*id, feature.fid);
   run.mode.file(file, run.options, output);
 }
 
 Outcome Prefixed(Outcome outcome, const std::string& prefix) {
-  if (outcome.failure) outcome.failure = prefix + ": " + *outcome.failure;
+  // A node file that could not be written names its line itself (WriteFailure).
+  if (outcome.failure && outcome.failedFile.empty()) outcome.failure = prefix + ": " + *outcome.failure;
   outcome.places.clear();  // the prefix names the place: a node file the module wrote has no bad line
   return outcome;
 }
@@ -87,7 +131,7 @@ Outcome Prefixed(Outcome outcome, const std::string& prefix) {
 }  // namespace
 
 int RunDemLines(const Options& options, std::ostream& out, std::ostream& err) {
-  DemRun run{options, *options.fromDem, StepsOf(options.mode), {}, {}, {}, {}, {}};
+  DemRun run{options, *options.fromDem, StepsOf(options.mode), {}, {}, {}, {}, {}, {}, {}};
   const DemOptions& dem = run.dem;
   if (run.mode.begin) run.mode.begin(options, out);
   const auto attempt = [&run](void (*step)(DemRun&)) { return Attempt([&](std::ostream&) { step(run); }); };
@@ -115,8 +159,9 @@ int RunDemLines(const Options& options, std::ostream& out, std::ostream& err) {
         Attempt([&](std::ostream& output) { ProfileOf(run, *feature, notices, output); }), featureName);
     out.flush();  // a notice stands before its line's output
     for (const std::string& notice : notices)
-      err << dem.lines << ": " << featureName << texts::kNotice << notice << '\n';
+      err << PrintableText(dem.lines + ": " + featureName + texts::kNotice + notice) << '\n';
     if (!Emit(dem.lines, made, run.mode, out, err)) allSucceeded = false;
+    if (!out) return kSomeFailed;  // the calculator says that its output took no more
   }
   if (!any) {
     Emit(dem.lines, Outcome{"", layerName + ": " + geo::kNoFeatureSelected}, run.mode, out, err);

@@ -6,32 +6,28 @@
 
 #include "cli/calculator.h"
 #include "cli/calculator_texts.h"
+#include "core/table_text.h"
 #include "geo/module/dem_lines.h"
 
 namespace quelvar {
 namespace {
 
 // A stream onto a sink. It keeps nothing back: the calculator's own stream behind the sink buffers,
-// and a flush here flushes it.
+// and a flush here flushes it. A sink that takes no more makes the stream go bad.
 class SinkBuffer : public std::streambuf {
  public:
   explicit SinkBuffer(const ModuleSink& sink) : sink_(sink) {}
 
  protected:
   std::streamsize xsputn(const char* data, std::streamsize size) override {
-    sink_.write(sink_.context, data, static_cast<std::size_t>(size));
-    return size;
+    return sink_.write(sink_.context, data, static_cast<std::size_t>(size)) ? size : 0;
   }
   int_type overflow(int_type c) override {
     if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
     const char one = traits_type::to_char_type(c);
-    sink_.write(sink_.context, &one, 1);
-    return c;
+    return sink_.write(sink_.context, &one, 1) ? c : traits_type::eof();
   }
-  int sync() override {
-    sink_.flush(sink_.context);
-    return 0;
-  }
+  int sync() override { return sink_.flush(sink_.context) ? 0 : -1; }
 
  private:
   const ModuleSink& sink_;
@@ -40,7 +36,7 @@ class SinkBuffer : public std::streambuf {
 }  // namespace
 }  // namespace quelvar
 
-extern "C" __attribute__((visibility("default"))) int quelvar_geo_from_dem_v1(
+extern "C" __attribute__((visibility("default"))) int quelvar_geo_from_dem_v2(
     const quelvar::Options* options, const quelvar::ModuleSink* out, const quelvar::ModuleSink* err) {
   using namespace quelvar;
   SinkBuffer outBuffer(*out), errBuffer(*err);
@@ -50,7 +46,7 @@ extern "C" __attribute__((visibility("default"))) int quelvar_geo_from_dem_v1(
     return RunDemLines(*options, outStream, errStream);
   } catch (const std::exception& failure) {
     outStream.flush();
-    errStream << calculator_texts::kProgram << ": " << failure.what() << '\n';
+    errStream << calculator_texts::kProgram << ": " << PrintableText(failure.what()) << '\n';
     return kSomeFailed;
   }
 }

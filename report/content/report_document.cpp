@@ -1,6 +1,7 @@
 #include "report/content/report_document.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 
@@ -45,8 +46,7 @@ ReportProfile LoadReportProfile(const std::string& path, bool metres) {
   profile.path = path;
   profile.metres = metres;
   RowTable rows;
-  std::vector<NodeTexts> texts;
-  LoadNodeFile(path, profile.store, rows, &texts);
+  LoadNodeFile(path, profile.store, rows, &profile.fileTexts);
   profile.working = WorkLengthAndSlope(profile.store, metres);
 
   std::error_code ignored;  // the name as given when the folder cannot be resolved
@@ -62,17 +62,30 @@ ReportProfile LoadReportProfile(const std::string& path, bool metres) {
   profile.slope = ResultText(profile.working.texts.slope);
   profile.endToEndSlope = EndToEndSlope(profile.store, metres);
   profile.tenEightyFive = TenEightyFiveSlope(profile.store, metres);
-  profile.warnings = CheckProfile(profile.store, texts, rows, metres);
+  profile.warnings = CheckProfile(profile.store, profile.fileTexts, rows, metres);
   profile.origin = ReadProfileOrigin(path);
   return profile;
 }
 
-ReportProfile FailedReportProfile(const std::string& path, const std::string& message) {
+ReportProfile FailedReportProfile(const std::string& path, const std::string& message,
+                                  const std::vector<LineProblem>& places) {
   ReportProfile profile;
   profile.path = path;
   profile.failure = message;
+  profile.failurePlaces = places;
   return profile;
 }
+
+namespace {
+bool EndsWithInAnyCase(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() &&
+         std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
+                    [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+}  // namespace
+
+bool IsOpenDocumentName(const std::string& path) { return EndsWithInAnyCase(path, ".odt"); }
+bool IsPdfName(const std::string& path) { return EndsWithInAnyCase(path, ".pdf"); }
 
 std::int64_t SecondsNow() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())

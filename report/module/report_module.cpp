@@ -9,6 +9,7 @@
 #include <string>
 
 #include "report/content/report_document.h"
+#include "report/report_odt.h"
 #include "report/report_pdf.h"
 #include "report/report_texts.h"
 
@@ -53,20 +54,30 @@ int Fail(const std::string& text, char* message, std::size_t size) {
   return 1;
 }
 
+using Writer = bool (*)(const ReportDocument& document, const QString& path);
+
+// Nothing may unwind through a C entry point: every failure comes back as its message.
+int WriteThrough(Writer writer, const ReportDocument& document, const char* path, char* message,
+                 std::size_t size) {
+  try {
+    const OffscreenApplication application;
+    if (!writer(document, QFile::decodeName(path)))
+      return Fail(std::string(report_texts::kCannotWrite) + path, message, size);
+    return 0;
+  } catch (const std::exception& failure) {
+    return Fail(failure.what(), message, size);
+  }
+}
+
 }  // namespace
 }  // namespace quelvar
 
 extern "C" __attribute__((visibility("default"))) int quelvar_report_write_pdf_v1(
     const quelvar::ReportDocument* document, const char* path, char* message, std::size_t size) {
-  using namespace quelvar;
-  // Nothing may unwind through the C entry point: every failure comes back as its message.
-  try {
-    const OffscreenApplication application;
-    if (!WriteReportPdf(*document, QFile::decodeName(path))) {
-      return Fail(std::string(report_texts::kCannotWrite) + path, message, size);
-    }
-    return 0;
-  } catch (const std::exception& failure) {
-    return Fail(failure.what(), message, size);
-  }
+  return quelvar::WriteThrough(quelvar::WriteReportPdf, *document, path, message, size);
+}
+
+extern "C" __attribute__((visibility("default"))) int quelvar_report_write_odt_v1(
+    const quelvar::ReportDocument* document, const char* path, char* message, std::size_t size) {
+  return quelvar::WriteThrough(quelvar::WriteReportOdt, *document, path, message, size);
 }

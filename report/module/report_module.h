@@ -13,10 +13,14 @@ struct ReportDocument;
 // module come from one build; the entry point's name carries the version of this interface.
 inline constexpr const char* kReportModule = "report";  // libquelvar-report.so
 inline constexpr const char* kReportEntryPoint = "quelvar_report_write_pdf_v1";
+// The same report as an OpenDocument text (.odt), for a word processor; the same interface.
+inline constexpr const char* kReportOdtEntryPoint = "quelvar_report_write_odt_v1";
 using ReportEntryPoint = int (*)(const ReportDocument* document, const char* path, char* message,
                                  std::size_t size);
 
 }  // namespace quelvar
 
 extern "C" int quelvar_report_write_pdf_v1(const quelvar::ReportDocument* document, const char* path,
+                                           char* message, std::size_t size);
+extern "C" int quelvar_report_write_odt_v1(const quelvar::ReportDocument* document, const char* path,
                                            char* message, std::size_t size);

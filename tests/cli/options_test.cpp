@@ -112,6 +112,22 @@ TEST(ReportOptions, ReadTheOutputTitleAndExaggerationInEitherSpelling) {
   EXPECT_EQ(ParseOptions({"--report", "r.pdf", "a.txt"}).exaggeration, 0);  // chosen to fit
 }
 
+// The title block's fields, each its own option; those not given stay empty, to be left blank.
+TEST(ReportOptions, ReadTheTitleBlocksFields) {
+  const Options options =
+      ParseOptions({"--report", "r.odt", "--project", "某某水库工程", "--stage=初步设计", "--number", "JS-01",
+                    "--river=清水河", "--datum", "1985国家高程基准", "a.txt"});
+  const ReportFields expected{"某某水库工程", "初步设计", "JS-01", "清水河", "", "1985国家高程基准", ""};
+  EXPECT_EQ(options.reportFields, expected);
+  EXPECT_EQ(
+      ParseOptions({"--report", "r.pdf", "--section", "", "--source=1:10000 地形图", "a.txt"}).reportFields,
+      (ReportFields{"", "", "", "", "", "", "1:10000 地形图"}));
+}
+
+constexpr const char* kReportOnly =
+    "--title, --exaggeration, --project, --stage, --number, --river, --section, --datum and --source go with "
+    "--report";
+
 struct RefusedCase {
   const char* name;
   std::vector<std::string> args;
@@ -172,18 +188,19 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"report_without_its_file", V{"a.txt", "--report"}, "--report needs a value"},
         RefusedCase{"report_with_an_empty_file", V{"--report=", "a.txt"}, "--report needs a value"},
         RefusedCase{"report_without_a_profile", V{"--report", "r.pdf"}, "no node file given"},
-        RefusedCase{"title_without_report", V{"--title", "T", "a.txt"},
-                    "--title and --exaggeration go with --report"},
-        RefusedCase{"exaggeration_without_report", V{"--exaggeration=10", "a.txt"},
-                    "--title and --exaggeration go with --report"},
+        RefusedCase{"title_without_report", V{"--title", "T", "a.txt"}, kReportOnly},
+        RefusedCase{"exaggeration_without_report", V{"--exaggeration=10", "a.txt"}, kReportOnly},
+        RefusedCase{"project_without_report", V{"--project=某某水库", "a.txt"}, kReportOnly},
+        RefusedCase{"field_without_value", V{"--report", "r.pdf", "a.txt", "--datum"},
+                    "--datum needs a value"},
         RefusedCase{"exaggeration_not_a_number", V{"--report", "r.pdf", "--exaggeration", "ten", "a.txt"},
-                    "--exaggeration needs a positive number, not 'ten'"},
+                    "--exaggeration needs a number from 0.01 to 100000, not \'ten\'"},
         RefusedCase{"exaggeration_with_a_unit", V{"--report", "r.pdf", "--exaggeration", "10x", "a.txt"},
-                    "--exaggeration needs a positive number, not '10x'"},
+                    "--exaggeration needs a number from 0.01 to 100000, not \'10x\'"},
         RefusedCase{"exaggeration_zero", V{"--report", "r.pdf", "--exaggeration=0", "a.txt"},
-                    "--exaggeration needs a positive number, not '0'"},
+                    "--exaggeration needs a number from 0.01 to 100000, not \'0\'"},
         RefusedCase{"exaggeration_infinite", V{"--report", "r.pdf", "--exaggeration=inf", "a.txt"},
-                    "--exaggeration needs a positive number, not 'inf'"},
+                    "--exaggeration needs a number from 0.01 to 100000, not \'inf\'"},
         RefusedCase{"the_first_problem_counts", V{"--verbose", "--unit", "ft"}, "unknown option '--verbose'"},
         RefusedCase{"dem_without_lines", V{"--from-dem", "dem.tif"}, "--from-dem needs --line LINES"},
         RefusedCase{"lines_without_a_dem", V{"--line", "rivers.gpkg", "a.txt"},

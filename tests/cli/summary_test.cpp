@@ -92,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class Summary : public test::CalculatorTest {};
 
+// A line end in a name is escaped, as on every output, so each record is one line.
 TEST_F(Summary, QuotesFileNamesThatNeedIt) {
   const std::string profile = "0 100\n1 110\n";
   for (const std::string& name :
@@ -103,7 +104,7 @@ TEST_F(Summary, QuotesFileNamesThatNeedIt) {
   const std::string rest =
       ",2,0.00,1.00,100.000,100.000,110.000, 1.000(km),10.0000(" + kPerMille + "),10.0000,10.0000,,\r\n";
   EXPECT_EQ(run.out,
-            kKmHeader + "\"a,b.txt\"" + rest + "\"say \"\"hi\"\".txt\"" + rest + "\"two\nlines.txt\"" + rest);
+            kKmHeader + "\"a,b.txt\"" + rest + "\"say \"\"hi\"\".txt\"" + rest + "two\\nlines.txt" + rest);
 }
 
 TEST_F(Summary, TakesTheFilesOfAFolderByNameButNotItsSubFolders) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
+#include "core/file_replacement.h"
 #include "core/length_and_slope.h"
 #include "core/node_file.h"
 #include "core/row_table.h"
@@ -15,8 +14,6 @@ namespace quelvar {
 namespace {
 
 using geo::Point;
-using test::FailureOf;
-using test::ReadBytes;
 
 struct StemCase {
   const char* name;
@@ -96,7 +93,7 @@ class WrittenPlaneProfile : public test::ProfileFixture {
   }
   LengthAndSlope Computed(const geo::DemProfile& profile, const std::string& name) {
     const std::string path = folder_.Path(name);
-    geo::WriteProfileFile(path, profile, false);
+    ReplaceFileContent(path, geo::ProfileFileText(profile));
     ProfileStore store;
     RowTable rows;
     LoadNodeFile(path, store, rows);
@@ -117,19 +114,6 @@ TEST_F(WrittenPlaneProfile, FileGivesTheGradientInBothUnits) {
   // 1234.5 m is held as 1.23 km, the file's 0.01 km, with the elevation sampled at 1234.5 m.
   EXPECT_EQ(km.length, " 1.230(km)");
   EXPECT_EQ(km.slope, "5.0002(\xA1\xEB)");
-}
-
-TEST_F(WrittenPlaneProfile, AnExistingFileIsReplacedOnlyWhenAsked) {
-  const geo::DemProfile profile = Sample({{500100, 3998100}, {501700, 3999300}});
-  const std::string path = folder_.Write("alder.txt", "0 100\r\n");
-  EXPECT_EQ(FailureOf([&] { geo::WriteProfileFile(path, profile, false); }),
-            "the node file " + path + " exists already (--overwrite replaces it)");
-  EXPECT_EQ(ReadBytes(path), "0 100\r\n");
-  ASSERT_EQ(symlink("nowhere.txt", folder_.Path("link.txt").c_str()), 0);
-  EXPECT_NE(FailureOf([&] { geo::WriteProfileFile(folder_.Path("link.txt"), profile, false); }),
-            "no failure");
-  geo::WriteProfileFile(path, profile, true);
-  EXPECT_EQ(ReadBytes(path).substr(0, 17), "    0.0   100.70\r");
 }
 
 }  // namespace

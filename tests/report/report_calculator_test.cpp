@@ -74,9 +74,37 @@ TEST_F(CalculatorReport, OverAFolderReportsEveryFileAndItsFailures) {
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "reach/c.txt:2: Invalid numeric input: \"1,5\"\n");
   const std::string first = test::PdfText("r.pdf", "-raw", 1);
-  for (const char* file : {"reach/a.txt", "reach/b.txt", "reach/c.txt"})
+  // The folder once, then the names.
+  EXPECT_NE(first.find("文件夹：" + folder_.Path("reach")), std::string::npos) << first;
+  for (const char* file : {"\n1 a.txt", "\n2 b.txt", "\n3 c.txt"})
     EXPECT_NE(first.find(file), std::string::npos);
-  EXPECT_NE(first.find("未能计算：line 2: Invalid numeric input: \"1,5\""), std::string::npos) << first;
+  EXPECT_NE(first.find("未能计算：文件第 2 行：不是有效的数字：“1,5”"), std::string::npos) << first;
+}
+
+// A second report over the same folder, into it, takes neither the first report nor any PDF or
+// OpenDocument text there as a profile.
+TEST_F(CalculatorReport, OverItsOwnFolderLeavesReportsOut) {
+  folder_.Write("reach/old-report.pdf", "%PDF-1.4 not a profile\n");
+  folder_.Write("reach/draft.ODT", "PK not a profile\n");
+  const Outcome first = Calc({"--report", "reach/r.pdf", "--project", "某某水库工程", "reach"});
+  EXPECT_EQ(first.err, "reach/c.txt:2: Invalid numeric input: \"1,5\"\n");
+  const std::string before = test::PdfText("reach/r.pdf", "-raw", 1);
+  const Outcome second = Calc({"--report", "reach/r.pdf", "--project", "某某水库工程", "reach"});
+  EXPECT_EQ(second.status, 1);
+  EXPECT_EQ(second.err, first.err);
+  EXPECT_EQ(test::PdfText("reach/r.pdf", "-raw", 1), before);
+  EXPECT_NE(test::Unspaced(before).find("纵断面数：3"), std::string::npos) << before;
+  EXPECT_NE(test::Unspaced(before).find("工程名称：某某水库工程"), std::string::npos) << before;
+}
+
+TEST_F(CalculatorReport, NamedOdtWritesTheOpenDocumentText) {
+  const Outcome run = Calc({"--report", "r.odt", "--river", "清水河", "km.txt"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  const std::string text = test::OdtText("r.odt");
+  EXPECT_NE(text.find("清水河"), std::string::npos);
+  EXPECT_NE(text.find("1.1902(‰)"), std::string::npos) << text;
+  EXPECT_EQ(test::CommandOutput("unzip -p r.odt mimetype"), "application/vnd.oasis.opendocument.text");
 }
 
 struct RefusalCase {

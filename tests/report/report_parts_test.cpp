@@ -77,7 +77,7 @@ struct WordingCase {
 
 class WarningWording : public ::testing::TestWithParam<WordingCase> {};
 
-TEST_P(WarningWording, NamesTheGridRows) {
+TEST_P(WarningWording, NamesTheNodesBySerialNumberAndTheFilesLinesAsSuch) {
   EXPECT_EQ(report_texts::ProfileWarningText(GetParam().warning), GetParam().text);
 }
 
@@ -86,13 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WordingCase{"one_row",
                     {ProfileCheck::kDistancesNotIncreasing, {3}},
-                    "第 3 行的起点距不大于上一节点的起点距（起点距应逐点增大）"},
+                    "序号 3 节点的起点距不大于上一节点的起点距（起点距应逐点增大）"},
         WordingCase{"runs_and_single_rows",
                     {ProfileCheck::kDistancesShownOtherwise, {2, 3, 4, 7, 9, 10}},
-                    "第 2～4、7、9～10 行的起点距小数位多于表中显示的两位（保存时将被舍入）"},
+                    "序号 2～4、7、9～10 节点的起点距小数位多于表中显示的两位（保存时将被舍入）"},
         WordingCase{"elevations",
                     {ProfileCheck::kElevationsShownOtherwise, {5}},
-                    "第 5 行的高程小数位多于表中显示的三位（保存时将被舍入）"},
+                    "序号 5 节点的高程小数位多于表中显示的三位（保存时将被舍入）"},
         WordingCase{"first_distance",
                     {ProfileCheck::kFirstDistanceNotZero, {}},
                     "第一个节点的起点距不为 0（本方法从起点距 0 量起）"},
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "纵断面从最高点开始（本方法以第一个节点为出口断面，节点可能是从源头开始排列的）"},
         WordingCase{"one_number_lines_of_the_file",
                     {ProfileCheck::kOneNumberLines, {2, 5}},
-                    "第 2、5 行只有一个数，其高程取自下一行"},
+                    "文件第 2、5 行只有一个数，其高程取自下一行"},
         WordingCase{
             "kilometres_in_metres",
             {ProfileCheck::kLooksLikeKilometres, {}},
@@ -111,6 +111,22 @@ INSTANTIATE_TEST_SUITE_P(
             {ProfileCheck::kLooksLikeMetres, {}},
             "起点距像是以米计的：按公里计，河长超过 7000 公里，比任何河流都长（起点距的单位应为米？）"}),
     test::CaseName());
+
+// A file's failure in the summary: each place with its line of the file and the file's own text, the
+// program's messages in Chinese as the window words them, the file system's as they stand.
+TEST(FailureText, WordsEachPlaceInChineseKeepingTheFilesText) {
+  EXPECT_EQ(
+      report_texts::FailureText("line 2: Invalid numeric input: \"1,5\"", {{2, "1,5", kInvalidNumericInput}}),
+      "文件第 2 行：不是有效的数字：“1,5”");
+  EXPECT_EQ(report_texts::FailureText("x", {{3, "12,5", kInvalidNumericInput}, {1002, "", kTooManyNodes}}),
+            "文件第 3 行：不是有效的数字：“12,5”；文件第 1002 行：节点太多：一个纵断面最多有 1001 个节点");
+  EXPECT_EQ(report_texts::FailureText(kTooFewNodes, {}), "计算至少需要两个节点");
+  EXPECT_EQ(report_texts::FailureText(kFileNotFound, {}), "File not found");
+  EXPECT_EQ(report_texts::FailureText(kDivisionByZero, {}), "除数为零（河长为 0？）");
+  // A control character of the file shows as the calculator shows it.
+  EXPECT_EQ(report_texts::FailureText("", {{4, "1\t2", kInvalidNumericInput}}),
+            "文件第 4 行：不是有效的数字：“1\\t2”");
+}
 
 TEST(ExaggerationNote, SaysHowTheVerticalScaleComparesWithTheHorizontal) {
   EXPECT_EQ(report_texts::ExaggerationNote(200), "垂直比例放大 200 倍");

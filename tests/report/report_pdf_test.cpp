@@ -115,17 +115,18 @@ TEST_P(ReportWorking, ShowsTheWorkingAndTheResultTextsAsTheCalculatorPrintsThem)
 INSTANTIATE_TEST_SUITE_P(
     Units, ReportWorking,
     ::testing::Values(
-        // n, L, the sum, 2·H0·L, the numerator, L², J; then the end-to-end and 10-85 slopes.
+        // n, L, the sum, 2·H1·L, the numerator, L², J; then the end-to-end and 10-85 slopes.
         WorkingCase{
             "kilometres",
             test::kGaugeReach,
             false,
-            {"3", "3.2000", "652.1875", "640.0000", "12.1875", "10.2400", "1.190186", "1.2109", "1.2090"}},
+            {"3", "3.2000", "652.1875", "640.0000", "12.1875", "10.2400", "1.1902", "1.2109", "1.2090"}},
+        // In kilometres as well: L = X_n × 0.001.
         WorkingCase{"metres",
                     test::kGaugeReachM,
                     true,
-                    {"3", "3200.0000", "652.1875", "640.0000", "12187500.0000", "10240000.0000", "1.190186",
-                     "3.2000", "1.2109", "1.2090"}}),
+                    {"3", "3200.0000", "3.2000", "652.1875", "640.0000", "12.1875", "10.2400", "1.1902",
+                     "1.2109", "1.2090"}}),
     test::CaseName());
 
 TEST_F(ReportPdf, ListsEveryWarningOfTheProfile) {
@@ -136,7 +137,7 @@ TEST_F(ReportPdf, ListsEveryWarningOfTheProfile) {
   const std::string text = Unspaced(PdfText(Pdf(document), "-raw"));
   for (const ProfileWarning& warning : warnings)
     EXPECT_NE(text.find(Unspaced(report_texts::ProfileWarningText(warning))), std::string::npos);
-  EXPECT_NE(text.find(Unspaced("第 2 行的起点距不大于上一节点的起点距")), std::string::npos);
+  EXPECT_NE(text.find(Unspaced("序号 2 节点的起点距不大于上一节点的起点距")), std::string::npos);
   EXPECT_EQ(text.find(Unspaced(report_texts::kNoWarnings)), std::string::npos);
 }
 
@@ -144,7 +145,7 @@ TEST_F(ReportPdf, ListsEveryWarningOfTheProfile) {
 TEST_F(ReportPdf, ListsTheOneNumberLinesAndAnUnlikelyUnit) {
   const ReportDocument document = Document({{"km.txt", "0 100\r\n1.5\r\n101.75\r\n3.2 103.875\r\n"}}, true);
   const std::string text = Unspaced(PdfText(Pdf(document), "-raw"));
-  EXPECT_NE(text.find(Unspaced("第 2 行只有一个数，其高程取自下一行")), std::string::npos);
+  EXPECT_NE(text.find(Unspaced("文件第 2 行只有一个数，其高程取自下一行")), std::string::npos);
   EXPECT_NE(text.find(Unspaced("起点距像是以公里计的")), std::string::npos);
 }
 
@@ -166,7 +167,8 @@ TEST_F(ReportPdf, StatesTheExaggerationOfItsVectorPicture) {
 TEST_F(ReportPdf, OfSeveralProfilesSummarisesThemAllAndGivesEachComputedOneItsSection) {
   ReportDocument document = Document({{"a.txt", test::kGaugeReach}, {"b.txt", test::LongProfile(40)}});
   document.profiles.insert(document.profiles.begin() + 1,
-                           FailedReportProfile("bad.txt", "Invalid numeric input"));
+                           FailedReportProfile("bad.txt", "line 2: Invalid numeric input: \"1,5\"",
+                                               {{2, "1,5", "Invalid numeric input"}}));
   document.title = "某河流域纵断面比降计算书";
   const std::string pdf = Pdf(document);
   const std::string first = PdfText(pdf, "-raw", 1);
@@ -175,13 +177,13 @@ TEST_F(ReportPdf, OfSeveralProfilesSummarisesThemAllAndGivesEachComputedOneItsSe
   for (const ReportProfile& profile : document.profiles)
     EXPECT_NE(first.find(profile.path.substr(profile.path.rfind('/') + 1)), std::string::npos)
         << profile.path;
-  EXPECT_NE(first.find("未能计算：Invalid numeric input"), std::string::npos);
+  EXPECT_NE(Unspaced(first).find("未能计算：文件第2行：不是有效的数字：“1,5”"), std::string::npos) << first;
   // Each section from a page of its own: the pages where the working begins.
   std::vector<int> workingPages;
   for (int page = 1; page <= test::PdfPages(pdf); ++page) {
     const std::string text = PdfText(pdf, "-raw", page);
     if (text.find("二、计算过程与成果") != std::string::npos) workingPages.push_back(page);
-    if (text.find("1. a.txt") != std::string::npos) {
+    if (text.find("\n1. a.txt\n") != std::string::npos) {
       EXPECT_EQ(page, 2);
     }
   }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,6 +45,8 @@ inline QByteArray FiveNodesSaved() {
 struct MainWindowFixture {
   MainWindowFixture() {
     QVERIFY(folder.isValid());
+    // The report's remembered fields go to this test's own settings, never the user's.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     ResetProgramState();
     SetErrorReportSink([this](const QString& text) { errors << text; });
     form = std::make_unique<TForm1>();
@@ -67,6 +70,8 @@ struct MainWindowFixture {
       QTest::qFail("the real print dialog was asked for", __FILE__, __LINE__);
       return false;
     };
+    // The report's fields as remembered, unchanged.
+    form->ProfileView1->ReportFieldsDialog1 = [](QWidget*, ReportFields&) { return true; };
     form->btndlg = [](const QString& caption, const QString& text, std::int32_t&) {
       QTest::qFail(("an unexpected question: " + caption + " " + text).toUtf8().constData(), __FILE__,
                    __LINE__);
@@ -173,6 +178,7 @@ struct MainWindowFixture {
   QStringList TakeErrors() { return std::exchange(errors, {}); }
 
   QTemporaryDir folder;
+  QTemporaryDir settings;
   ModalDialogs dialogs;
   QStringList errors;
   std::unique_ptr<TForm1> form;

@@ -18,7 +18,7 @@ using test::MainWindowFixture;
 namespace {
 
 const QString kHeading = QStringLiteral("数据检查（仅供参考，不影响计算）：");
-const QString kOneNumber = QStringLiteral("第 2 行只有一个数，其高程取自下一行");
+const QString kOneNumber = QStringLiteral("文件第 2 行只有一个数，其高程取自下一行");
 const QString kLooksLikeKm =
     QStringLiteral("起点距像是以公里计的：按米计，河长不到 50 米，比降却超过 500‰（起点距的单位应为公里？）");
 

@@ -12,6 +12,7 @@
 #include "tests/ui/ui_test_registry.h"
 #include "ui/main_window.h"
 #include "ui/profile_view.h"
+#include "ui/report_fields_dialog.h"
 #include "ui/window_texts.h"
 
 namespace quelvar {
@@ -132,6 +133,43 @@ class ProfileReportTest : public QObject {
     QCOMPARE(f.TakeErrors(),
              QStringList({"纵断面数据文件在计算之后已被修改：请再按“计算”，然后生成计算书."}));
     QVERIFY(!QFile::exists(f.Path("r.pdf")));
+  }
+
+  // The fields asked before the report go onto its title block, and are offered again for the next
+  // report of a profile in the same folder; a cancelled question makes no report.
+  void asksTheTitleBlocksFieldsAndRemembersThemForTheFolder() {
+    MainWindowFixture f;
+    ComputeProfile(f);
+    QList<ReportFields> offered;
+    f.form->ProfileView1->ReportFieldsDialog1 = [&](QWidget*, ReportFields& fields) {
+      offered << fields;
+      fields.project = "某某水库工程";
+      fields.datum = "1985国家高程基准";
+      return true;
+    };
+    const QString odt = f.Path("chosen.odt");
+    f.form->ProfileView1->SaveReportDialog1 = [&](QWidget*, const QString&, const QString&) { return odt; };
+    UseContextMenu(*f.form->ProfileView1, kSaveReportEntry);
+    QCOMPARE(offered, QList<ReportFields>({ReportFields{}}));
+    const std::string text = test::OdtText(odt.toStdString());
+    QVERIFY2(text.find("某某水库工程") != std::string::npos, text.c_str());
+    QVERIFY(text.find("1985国家高程基准") != std::string::npos);
+    QVERIFY(text.find("1.1902(‰)") != std::string::npos);
+    const QString pdf = f.Path("second.pdf");
+    f.form->ProfileView1->SaveReportDialog1 = [&](QWidget*, const QString&, const QString&) { return pdf; };
+    f.form->ProfileView1->ReportFieldsDialog1 = [&](QWidget*, ReportFields& fields) {
+      offered << fields;
+      return false;
+    };
+    UseContextMenu(*f.form->ProfileView1, kSaveReportEntry);
+    UseContextMenu(*f.form->ProfileView1, kPrintEntry);
+    QCOMPARE(offered.size(), 3);
+    QCOMPARE(offered[1].project, std::string("某某水库工程"));
+    QCOMPARE(offered[2].datum, std::string("1985国家高程基准"));
+    QVERIFY(!QFile::exists(pdf));
+    // Another folder has its own.
+    QCOMPARE(RememberedReportFields(f.settings.path()), ReportFields{});
+    QCOMPARE(RememberedReportFields(f.folder.path()).project, std::string("某某水库工程"));
   }
 
   void aFailedExportGoesToTheErrorReport() {

@@ -1,0 +1,42 @@
+#include "report/report_odt.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+
+#include "core/file_replacement.h"
+#include "report/report_fonts.h"
+#include "report/report_layout.h"
+#include "report/text_bands.h"
+
+namespace quelvar {
+namespace {
+
+// The A4 text's width within the PDF's margins (25 and 18 mm), in points.
+constexpr double kTextWidth = (210 - 25 - 18) / 25.4 * 72;
+
+}  // namespace
+
+QByteArray ReportOdt(const ReportDocument& document) {
+  RequireReportFont();
+  QTextDocument text;
+  text.setMetaInformation(QTextDocument::DocumentTitle, QString::fromStdString(ReportTitleLine(document)));
+  TextBands bands(text, kTextWidth);
+  LayOutReport(document, bands);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly)) return {};
+  QTextDocumentWriter writer(&buffer, "odf");
+  if (!writer.write(&text)) return {};
+  return bytes;
+}
+
+bool WriteReportOdt(const ReportDocument& document, const QString& path) {
+  const QByteArray bytes = ReportOdt(document);
+  if (bytes.isEmpty()) return false;
+  ReplaceFileContent(QFile::encodeName(path).toStdString(), bytes.toStdString());
+  return true;
+}
+
+}  // namespace quelvar

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "report/content/report_document.h"
+
+namespace quelvar {
+
+// The report as an OpenDocument text (Qt's QTextDocumentWriter, format "odf"), for the word processor
+// a design institute assembles its final report in: the same texts and numbers as the PDF, headings,
+// tables and the picture as an image. Empty when Qt cannot write it.
+QByteArray ReportOdt(const ReportDocument& document);
+
+// ReportOdt written at `path` through the one safe writer; false when Qt cannot make it; throws the
+// writer's failure (the file's message) and Failure when the report's font is missing.
+bool WriteReportOdt(const ReportDocument& document, const QString& path);
+
+}  // namespace quelvar
