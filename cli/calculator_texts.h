@@ -18,7 +18,8 @@ inline constexpr const char* kUsage =
     "       quelvar-calc [--unit km|m] --report OUT.pdf|OUT.odt [--title TEXT] [--exaggeration N]\n"
     "                    [--project TEXT] [--stage TEXT] [--number TEXT] [--river TEXT] [--section TEXT]\n"
     "                    [--datum TEXT] [--source TEXT] FILE|FOLDER...\n"
-    "       quelvar-calc --import [--out NODEFILE] [--columns A,B] [--separator C] [--force] [--round]\n"
+    "       quelvar-calc --import [--out NODEFILE] [--columns A,B] [--separator C] [--decimal point|comma]\n"
+    "                    [--to-unit m|km] [--force] [--round] [--sheet NAME | --layer NAME | --all-sheets]\n"
     "                    TABLE...\n"
     "       quelvar-calc --from-dem DEM --line LINES [--layer NAME] [--where EXPR | --feature FID]\n"
     "                    [--name FIELD] [--step METRES] [--unit m|km] [--out FOLDER] [--keep-direction]\n"
@@ -54,15 +55,23 @@ inline constexpr const char* kUsage =
     "searched), sorted by name.\n"
     "\n"
     "--import writes each TABLE (a spreadsheet's CSV, a GIS or survey export: UTF-8 with or without a\n"
-    "byte-order mark, UTF-16 with one, or GB18030) as a node file, beside it as STEM.txt unless --out\n"
-    "names it, and prints NODEFILE<TAB>N nodes, with the unit when the header gives the distances one\n"
-    "(\"distance (m)\"). Fields are separated by tabs, \";\" or \",\" (the one in most rows) or blanks; a\n"
-    "first line without numbers is a header whose names pick the columns (distance, dist, station,\n"
-    "chainage, x, 起点距, 距离, 里程; elevation, elev, height, z, h, 高程). \"#\" lines are comments;\n"
-    "decimal commas are read where commas do not separate. The table's own numbers are written, and\n"
-    "one with more decimals than the grid shows (2 for distances, 3 for elevations) is refused unless\n"
-    "--round writes it as the grid shows it. Problems are reported as TABLE:LINE: MESSAGE: \"TEXT\" (the\n"
-    "first 20), and nothing is written then.\n"
+    "byte-order mark, UTF-16, or GB18030) as a node file, beside it as STEM.txt unless --out names it,\n"
+    "and prints NODEFILE<TAB>N nodes, with the unit when the table gives the distances one, then notes\n"
+    "TABLE[:LINE]: note: MESSAGE of what it chose (columns, number style, unit, rows used and skipped).\n"
+    "Fields are separated by tabs, \";\" or \",\" (the one in most rows, or a first line sep=;) or\n"
+    "blanks. The header is the last row without numbers above the first with some (title rows above\n"
+    "it, a unit row under it and total rows at the end are skipped); its names pick the columns by a\n"
+    "known word (distance, station, chainage, 累距, 起点距, 里程, 桩号; elevation, level, z, h, 高程,\n"
+    "河底; the bed over another elevation; x only without y). Each column's decimal mark is decided\n"
+    "from its numbers, the other of \".\" and \",\" grouping digits; a number that reads two ways\n"
+    "(\"1,181\") with nothing to tell is refused: --decimal chooses. The table's own numbers are\n"
+    "written, and one with more decimals than the grid shows (2 for distances, 3 for elevations) is\n"
+    "refused unless --round writes it as the grid shows it or it is float noise next to such a decimal.\n"
+    "Problems are reported as TABLE:LINE: MESSAGE: \"TEXT\" (the first 20), and nothing is written then.\n"
+    "A workbook (.xlsx, .xls, .ods) or a GIS table (.gpkg, a .dbf, a .csv typed by a .csvt) is read\n"
+    "through the geo module by the same rules, its numbers as the shortest decimals that are the\n"
+    "stored doubles; LINE is the sheet's row (a GIS table's row, its field names line 1), and the line\n"
+    "printed names the sheet or layer taken.\n"
     "\n"
     "--report OUT.pdf writes a calculation report (A4 PDF, Chinese, fonts embedded) for a reviewer:\n"
     "a title block (the title, which a newline in TEXT breaks; the project's fields, each a blank line\n"
@@ -122,8 +131,13 @@ inline constexpr const char* kUsage =
     "    --out NODEFILE   the node file of the one table (default: beside it, STEM.txt)\n"
     "    --columns A,B    the distance and the elevation column: positions from 1 or header names\n"
     "    --separator C    comma, semicolon, tab or blanks (default: detected)\n"
+    "    --decimal M      point or comma: the numbers' decimal mark (default: decided from them)\n"
+    "    --to-unit U      m or km: convert the distances, exactly, from the unit the header names\n"
     "    --force          replace an existing node file (never a table of the run)\n"
     "    --round          write numbers with more decimals than the grid shows as it shows them\n"
+    "    --sheet NAME     the workbook's sheet (default: the first that holds a profile)\n"
+    "    --layer NAME     the GIS data set's layer (default: the first that holds a profile)\n"
+    "    --all-sheets     each sheet that holds numbers as its own node file, BOOK-SHEET.txt\n"
     "  --help        show this text\n"
     "--nodes, --sheet, --summary, --report and --import exclude each other.\n"
     "\n"
@@ -178,8 +192,16 @@ inline std::string FromDemTakesNoFiles(const std::string& file) {
   return "--from-dem takes no node files, it writes them ('" + file + "')";
 }
 inline constexpr const char* kNoTable = "no table given";
-inline constexpr const char* kImportOptions = "--columns, --separator, --force and --round go with --import";
+inline constexpr const char* kImportOptions =
+    "--columns, --separator, --decimal, --to-unit, --force and --round go with --import";
+inline std::string UnknownDecimal(const std::string& mark) {
+  return "unknown decimal mark '" + mark + "' (point or comma)";
+}
+inline std::string UnknownToUnit(const std::string& unit) { return "unknown unit '" + unit + "' (m or km)"; }
 inline constexpr const char* kOutTakesOneTable = "--out takes one table";
+inline constexpr const char* kSheetOrAll = "give one of --sheet NAME, --layer NAME and --all-sheets";
+inline constexpr const char* kAllSheetsBeside =
+    "--all-sheets writes BOOK-SHEET.txt beside the book: no --out";
 inline std::string UnknownSeparator(const std::string& separator) {
   return "unknown separator '" + separator + "' (comma, semicolon, tab or blanks)";
 }
@@ -242,6 +264,8 @@ inline std::string Imported(const std::string& nodeFile, std::size_t nodes) {
 }
 inline constexpr const char* kHeaderSaysMetres = "\tdistances in m (--unit m)";
 inline constexpr const char* kHeaderSaysKilometres = "\tdistances in km";
+// What the import chose or skipped, on the lines after it: "TABLE:LINE: note: MESSAGE: "TEXT"".
+inline constexpr const char* kNote = ": note: ";
 // What a node file that could not be written was for, after the writer's message: "a.txt: I/O error
 // 112 (writing the node file of big.csv)", "(... of rivers.gpkg, layer creek, feature 3)".
 inline std::string WritingFor(const std::string& madeFor) {
@@ -253,6 +277,18 @@ inline std::string NodeFileExists(const std::string& nodeFile) {
 }
 inline std::string NodeFileIsTheTable(const std::string& nodeFile) {
   return nodeFile + " is the table itself: --out names another node file";
+}
+// A workbook's sheet or a GIS table's layer, as the import names it: "sheet 上游", "layer profile".
+inline std::string SheetPrefix(bool spreadsheet, const std::string& sheet) {
+  return (spreadsheet ? "sheet " : "layer ") + sheet;
+}
+inline std::string SheetsOneFile(const std::string& nodeFile) {
+  return "two sheets would both be written to " + nodeFile + ": rename one, or import it with --sheet";
+}
+inline constexpr const char* kSheetsOfWorkbooks =
+    "--sheet, --layer and --all-sheets go with a workbook or a GIS table (.xlsx, .xls, .ods, .gpkg, .dbf)";
+inline std::string NoSheetWithNumbers(bool spreadsheet) {
+  return spreadsheet ? "no sheet holds a number" : "no layer's attribute table holds a number";
 }
 // A run that would write over its own tables or twice over one node file writes nothing.
 inline std::string NodeFileIsATable(const std::string& nodeFile, const std::string& table) {

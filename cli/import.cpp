@@ -7,9 +7,11 @@
 #include "cli/calculator_texts.h"
 #include "cli/node_file_output.h"
 #include "cli/profile_unit.h"
+#include "cli/workbook_import.h"
 #include "core/node_file.h"
 #include "core/table_node_file.h"
 #include "core/table_text.h"
+#include "core/workbook_sheets.h"
 
 namespace quelvar {
 namespace {
@@ -39,6 +41,17 @@ ProfileOrigin TableOrigin(const std::string& table, DistanceUnit unit) {
   return origin;
 }
 
+// What the import chose and skipped, one line each after its result line.
+void WriteNotices(const std::string& table, const std::vector<TableNotice>& notices, std::ostream& out) {
+  for (const TableNotice& notice : notices) {
+    out << PrintableText(table);  // names escaped, as in the result line
+    if (notice.line > 0) out << ':' << notice.line;
+    out << texts::kNote << notice.message;
+    if (!notice.text.empty()) out << ": \"" << PrintableText(notice.text) << '"';
+    out << '\n';
+  }
+}
+
 }  // namespace
 
 std::string NodeFileBeside(const std::string& table) {
@@ -49,9 +62,8 @@ std::string NodeFileOf(const std::string& table, const Options& options) {
   return options.out.empty() ? NodeFileBeside(table) : options.out;
 }
 
-void WriteImport(const std::string& table, const Options& options, std::ostream& out) {
-  const TableRead read = ReadTableFile(table, options.table);
-  if (!read.problems.empty()) throw TableFailure(read.problems);
+ImportedTable PrepareImport(const std::string& table, const TableRead& read, const std::string& nodeFile,
+                            const Options& options) {
   ImportedNodes imported =
       ImportNodes(read.nodes, options.round ? TableRounding::kToGrid : TableRounding::kExact);
   if (!imported.shownOtherwise.empty()) {
@@ -59,16 +71,30 @@ void WriteImport(const std::string& table, const Options& options, std::ostream&
         {TableProblemKind::kShownOtherwise, TableValue::kRow, 0, "", texts::kRoundWrites});
     throw TableFailure(imported.shownOtherwise);
   }
-  const std::string nodeFile = NodeFileOf(table, options);
   CheckTarget(table, nodeFile, options.force);
   CheckOriginIsNoInput(nodeFile, {table});
-  if (!WriteNodeFileFor(nodeFile, NodeFileText(imported.rows, imported.lastRow), options.force, table))
-    throw Failure(texts::NodeFileExists(nodeFile));  // made since it was looked at
-  WriteOriginBeside(nodeFile, TableOrigin(table, read.unit));
-  out << texts::Imported(PrintableText(nodeFile), read.nodes.size());
+  return {nodeFile, std::move(imported)};
+}
+
+void SaveImport(const std::string& table, const ImportedTable& import, const TableRead& read, bool force,
+                std::ostream& out, const std::string& suffix) {
+  if (!WriteNodeFileFor(import.nodeFile, NodeFileText(import.nodes.rows, import.nodes.lastRow), force, table))
+    throw Failure(texts::NodeFileExists(import.nodeFile));  // made since it was looked at
+  WriteOriginBeside(import.nodeFile, TableOrigin(table, read.unit));
+  out << texts::Imported(PrintableText(import.nodeFile), read.nodes.size());
   if (read.unit == DistanceUnit::kMetres) out << texts::kHeaderSaysMetres;
   if (read.unit == DistanceUnit::kKilometres) out << texts::kHeaderSaysKilometres;
-  out << '\n';
+  out << suffix << '\n';
+  WriteNotices(table, read.notices, out);
+}
+
+void WriteImport(const std::string& table, const Options& options, std::ostream& out) {
+  if (IsWorkbookFile(table)) return WriteWorkbookImport(table, options, out);
+  if (!options.sheet.empty() || options.allSheets) throw Failure(texts::kSheetsOfWorkbooks);
+  const TableRead read = ReadTableFile(table, options.table);
+  if (!read.problems.empty()) throw TableFailure(read.problems);
+  SaveImport(table, PrepareImport(table, read, NodeFileOf(table, options), options), read, options.force,
+             out);
 }
 
 }  // namespace quelvar

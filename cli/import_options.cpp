@@ -36,6 +36,14 @@ bool ParseImportOption(Options& options, const std::vector<std::string>& args, s
     options.table.columns = ColumnsOf(value("--columns"));
   } else if (is("--separator")) {
     options.table.separator = SeparatorOf(value("--separator"));
+  } else if (is("--decimal")) {
+    const std::string mark = value("--decimal");
+    if (mark != "point" && mark != "comma") throw ArgumentProblem(texts::UnknownDecimal(mark));
+    options.table.decimal = mark == "point" ? DecimalMark::kPoint : DecimalMark::kComma;
+  } else if (is("--to-unit")) {
+    const std::string unit = value("--to-unit");
+    if (unit != "m" && unit != "km") throw ArgumentProblem(texts::UnknownToUnit(unit));
+    options.table.toUnit = unit == "m" ? DistanceUnit::kMetres : DistanceUnit::kKilometres;
   } else if (arg == "--force") {
     options.force = true;
   } else if (arg == "--round") {
@@ -46,8 +54,26 @@ bool ParseImportOption(Options& options, const std::vector<std::string>& args, s
   return true;
 }
 
+bool ParseWorkbookOption(Options& options, const std::vector<std::string>& args, std::size_t& i) {
+  const std::string& arg = args[i];
+  if (arg == "--all-sheets") {
+    if (!options.sheet.empty()) throw ArgumentProblem(texts::kSheetOrAll);
+    options.allSheets = true;
+    return true;
+  }
+  for (const char* name : {"--sheet", "--layer"}) {
+    if (arg != name && !arg.starts_with(std::string(name) + "=")) continue;
+    if (!options.sheet.empty() || options.allSheets) throw ArgumentProblem(texts::kSheetOrAll);
+    options.sheet = OptionValue(args, i, name, texts::NeedsValue(name));
+    if (options.sheet.empty()) throw ArgumentProblem(texts::NeedsValue(name));
+    return true;
+  }
+  return false;
+}
+
 void CheckImportOptions(const Options& options, bool given) {
   if (given && options.mode != Mode::kImport) throw ArgumentProblem(texts::kImportOptions);
+  if (options.allSheets && !options.out.empty()) throw ArgumentProblem(texts::kAllSheetsBeside);
 }
 
 }  // namespace quelvar

@@ -1,5 +1,7 @@
 #include "cli/options.h"
 
+#include <algorithm>
+
 #include <optional>
 
 #include "cli/calculator_texts.h"
@@ -49,12 +51,16 @@ Options ParseOptions(const std::vector<std::string>& args) {
   options.files.reserve(args.size());
   bool optionsEnd = false, unitGiven = false, importGiven = false;
   std::optional<std::string> out;  // the node file of --import or the folder of --from-dem
+  const auto end = std::find(args.begin(), args.end(), "--");
+  const bool importing = std::find(args.begin(), end, "--import") != end;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (optionsEnd || arg.empty() || arg[0] != '-' || arg == "-") {
       options.files.push_back(arg);
     } else if (arg == "--") {
       optionsEnd = true;
+    } else if (importing && ParseWorkbookOption(options, args, i)) {
+      importGiven = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--nodes") {

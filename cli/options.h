@@ -50,10 +50,12 @@ struct Options {
   bool reportOptions = false;  // any of the report's options given
 
   // --import only.
-  TableOptions table;  // --separator and --columns; detected from the table when not given
-  std::string out;     // --out: the node file of the one table; empty: beside the table, STEM.txt
-  bool force = false;  // --force: an existing node file is replaced
-  bool round = false;  // --round: numbers with more decimals than the grid shows are written rounded
+  TableOptions table;      // --separator and --columns; detected from the table when not given
+  std::string out;         // --out: the node file of the one table; empty: beside the table, STEM.txt
+  bool force = false;      // --force: an existing node file is replaced
+  bool round = false;      // --round: numbers with more decimals than the grid shows are written rounded
+  std::string sheet;       // --sheet NAME or --layer NAME: a workbook's sheet, a GIS table's layer
+  bool allSheets = false;  // --all-sheets: each sheet holding numbers as its own node file
 };
 
 // Arguments the calculator refuses; the message says why ("unknown option '--x'").
@@ -85,6 +87,11 @@ void CheckDemOptions(Options& options, bool unitGiven);
 // The options that go with --import (import_options.cpp), but --out: reads the one at args[i] and
 // returns true, or returns false for any other argument.
 bool ParseImportOption(Options& options, const std::vector<std::string>& args, std::size_t& i);
+
+// With --import, --sheet NAME and --layer NAME choose a workbook's sheet (--sheet alone is then no
+// mode) and --all-sheets takes them all (import_options.cpp): reads the one at args[i] and returns
+// true, or returns false for any other argument.
+bool ParseWorkbookOption(Options& options, const std::vector<std::string>& args, std::size_t& i);
 
 // Whether the --import options make sense with the rest; `given` says whether any was given.
 void CheckImportOptions(const Options& options, bool given);

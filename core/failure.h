@@ -28,6 +28,7 @@ enum class FailureKind {
                                // could not be removed (Cause())
   kTableProblems,              // a table that cannot be a profile: a TableFailure (table_problem.h)
   kTableTooLarge,
+  kNothingWrittenToPipe,  // a named pipe that nothing wrote to in time (input_file.h)
 };
 
 // The cell of a refused row, and why it would not read back as the same node.
@@ -114,6 +115,7 @@ inline constexpr const char* kFileNotFound = "File not found";
 inline constexpr const char* kInvalidFilename = "Invalid filename";
 inline constexpr const char* kTooManyOpenFiles = "Too many open files";
 inline constexpr const char* kFileAccessDenied = "File access denied";
+inline constexpr const char* kNothingWrittenToPipe = "Nothing was written to the pipe within 5 seconds";
 inline std::string IoErrorMessage(int code) { return "I/O error " + std::to_string(code); }
 // A write in place that failed and could not even put the old bytes back (the copy's path, if one was made).
 inline Failure OldContentsNotWrittenBack(const Failure& write, const std::string& copy) {

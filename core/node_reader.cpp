@@ -1,6 +1,5 @@
 // Reading the node file. Numbers are runs of characters above code 32; everything of code 32 and
 // below separates them, and a Ctrl+Z (never consumed) ends the file.
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 
 #include "core/failure.h"
 #include "core/file_errors.h"
+#include "core/input_file.h"
 #include "core/node_file.h"
 #include "core/number_text.h"
 #include "core/table_text.h"
@@ -323,21 +323,6 @@ void RefuseWhatIsNoFile(const struct stat& status) {
     throw Failure(FailureKind::kDeviceNotANodeFile, kDeviceNotANodeFile);
 }
 
-// Closes the descriptor on every way out of the load.
-class OpenFile {
- public:
-  explicit OpenFile(const std::string& name) : fd_(open(name.c_str(), O_RDONLY | O_CLOEXEC)) {
-    if (fd_ < 0) ThrowFileError(errno, name);
-  }
-  ~OpenFile() { close(fd_); }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-  int fd() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 }  // namespace
 
 void LoadNodeText(std::string_view content, ProfileStore& store, CellTable& rows,
@@ -353,7 +338,7 @@ void LoadNodeFile(const std::string& name, ProfileStore& store, CellTable& rows,
   const bool seenBefore = stat(name.c_str(), &status) == 0;
   if (seenBefore) RefuseWhatIsNoFile(status);
   const off_t size = seenBefore && S_ISREG(status.st_mode) ? status.st_size : -1;
-  const OpenFile file(name);
+  const InputFile file(name, seenBefore ? &status : nullptr);
   // A device put in the file's place since is still read no further than the limit without a node.
   FileStamp seen;
   seen.hash = kEmptyHash;

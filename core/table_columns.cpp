@@ -4,14 +4,10 @@
 #include <array>
 
 #include "core/failure.h"
+#include "core/table_roles.h"
 
 namespace quelvar {
 namespace {
-
-// In order of preference: a GIS export's "x" is more often a coordinate than a distance.
-constexpr std::array<std::string_view, 8> kDistanceNames = {"distance", "dist", "station", "chainage",
-                                                            "起点距",   "距离", "里程",    "x"};
-constexpr std::array<std::string_view, 6> kElevationNames = {"elevation", "elev", "height", "高程", "z", "h"};
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kBrackets = {
     {{"(", ")"}, {"[", "]"}, {"（", "）"}}};
@@ -30,16 +26,20 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// The bracketed parts of a name ("(m)", "[km]", "（米）") cut out, or their contents alone.
+// The bracketed parts of a name ("(m)", "[km]", "（米）") cut out, or their contents alone. The last
+// close of each kind tells whether an opening bracket is closed, so one pass reads any header.
 std::string WithoutBrackets(std::string_view name, std::vector<std::string>* contents = nullptr) {
+  std::array<std::size_t, kBrackets.size()> lastClose{};
+  for (std::size_t b = 0; b < kBrackets.size(); ++b) lastClose[b] = name.rfind(kBrackets[b].second);
   std::string bare;
   std::size_t i = 0;
   while (i < name.size()) {
     bool cut = false;
-    for (const auto& [open, close] : kBrackets) {
+    for (std::size_t b = 0; b < kBrackets.size(); ++b) {
+      const auto& [open, close] = kBrackets[b];
       if (!name.substr(i).starts_with(open)) continue;
+      if (lastClose[b] == std::string_view::npos || lastClose[b] < i + open.size()) continue;
       const std::size_t end = name.find(close, i + open.size());
-      if (end == std::string_view::npos) continue;
       if (contents) contents->emplace_back(Trimmed(name.substr(i + open.size(), end - i - open.size())));
       bare += ' ';
       i = end + close.size();
@@ -67,32 +67,8 @@ std::vector<std::string> Words(std::string_view name) {
   return words;
 }
 
-bool HasWord(const std::string& name, std::string_view word) {
-  for (const std::string& w : Words(name))
-    if (w == word) return true;
-  return false;
-}
-
 // A name as it is compared: brackets cut out, blanks around dropped, ASCII letters in lower case.
 std::string Bare(std::string_view name) { return Lower(Trimmed(WithoutBrackets(name))); }
-
-// The column a list of names picks: a whole name before a word of a name, earlier names first.
-template <std::size_t N>
-std::optional<std::size_t> Named(const std::vector<std::string>& fields,
-                                 const std::array<std::string_view, N>& names,
-                                 std::optional<std::size_t> taken) {
-  std::vector<std::string> bare;
-  for (const std::string& field : fields) bare.push_back(Bare(field));
-  for (const bool whole : {true, false}) {
-    for (const std::string_view name : names) {
-      for (std::size_t i = 0; i < bare.size(); ++i) {
-        if (taken == i) continue;
-        if (whole ? bare[i] == name : HasWord(bare[i], name)) return i;
-      }
-    }
-  }
-  return std::nullopt;
-}
 
 bool IsPosition(const std::string& column) {
   return !column.empty() && column.size() < 7 && column.find_first_not_of("0123456789") == std::string::npos;
@@ -151,15 +127,11 @@ ColumnsOrProblem ChooseColumns(const TableShape& shape, const std::optional<Tabl
     return WithUnit({*distance.index, *elevation.index}, shape);
   }
   if (shape.header) {
-    const std::optional<std::size_t> distance = Named(shape.headerFields, kDistanceNames, std::nullopt);
-    const std::optional<std::size_t> elevation = Named(shape.headerFields, kElevationNames, distance);
-    if (distance && elevation) return WithUnit({*distance, *elevation}, shape);
-    if (shape.width <= 2) {
-      if (distance) return WithUnit({*distance, 1 - std::min<std::size_t>(*distance, 1)}, shape);
-      if (elevation) return WithUnit({1 - std::min<std::size_t>(*elevation, 1), *elevation}, shape);
-      return WithUnit({}, shape);
-    }
-    return Problem(*shape.header, TableNoColumnNamed(distance ? kElevation : kDistance));
+    ColumnsOrProblem named = ColumnsByName(shape);
+    if (named.problem) return named;
+    ColumnsOrProblem result = WithUnit(named.choice, shape);
+    result.notices = std::move(named.notices);
+    return result;
   }
   if (shape.width > 2 && shape.firstWide) return Problem(*shape.firstWide, kTableColumnsNotChosen);
   return {};
@@ -195,5 +167,7 @@ DistanceUnit UnitOfName(std::string_view name) {
     return DistanceUnit::kMetres;
   return DistanceUnit::kNotNamed;
 }
+
+std::string ComparedName(std::string_view name) { return Bare(name); }
 
 }  // namespace quelvar

@@ -15,9 +15,16 @@ namespace quelvar {
 // Reading a profile from a table: a spreadsheet's CSV, a GIS profile export, a survey instrument's
 // TSV. Rows of nodes, one per record, optionally under a header line whose names pick the columns.
 
+// The decimal mark a table's numbers use; the other of "." and "," then groups digits.
+enum class DecimalMark { kPoint, kComma };
+
 struct TableOptions {
   std::optional<Separator> separator;   // detected when not given
   std::optional<TableColumns> columns;  // from the header, or the table's two columns, when not given
+  std::optional<DecimalMark> decimal;   // decided from the table's numbers when not given
+  std::optional<DistanceUnit> toUnit;   // distances converted to it, exactly in decimal
+  std::optional<DistanceUnit> unit;     // the distances' unit over what the header says
+  int firstLine = 0;                    // the line of the first row of nodes; 0: found
 };
 
 struct TableNode {
@@ -29,6 +36,27 @@ struct TableNode {
 };
 
 inline constexpr std::size_t kMostTableProblems = 20;  // a wrong file is not listed line by line
+inline constexpr std::size_t kFirstRowsKept = 20;      // TableRead::firstRows
+
+// One row of a table already split into cells, as a workbook's sheet gives them.
+struct TableCellRecord {
+  int line = 0;                    // the row's number, from 1
+  std::vector<std::string> cells;  // UTF-8 texts, as the sheet shows them
+};
+
+// How a column writes its numbers.
+enum class DigitGrouping { kNone, kComma, kPoint, kSpace };
+struct NumberStyle {
+  DecimalMark decimal = DecimalMark::kPoint;
+  DigitGrouping grouping = DigitGrouping::kNone;
+};
+
+// A column the import took.
+struct ChosenColumn {
+  std::size_t index = 0;  // from 0
+  std::string name;       // the header's name, empty without a header
+  NumberStyle style;
+};
 
 struct TableRead {
   std::vector<TableNode> nodes;        // all of them, or none when there are problems
@@ -37,7 +65,19 @@ struct TableRead {
   Separator separator = Separator::kBlanks;
   TableEncoding encoding = TableEncoding::kUtf8;
   int headerLine = 0;  // 0 when the table has no header
+  ChosenColumn distance;
+  ChosenColumn elevation;
+  // What the import chose where it had to choose, and the rows it skipped, in the order of their
+  // lines: for the user to see before the numbers are used.
+  std::vector<TableNotice> notices;
+  // The table's first kFirstRowsKept rows as cells (after the separator's choice), whatever came
+  // of them: for a column chooser when ColumnsUndecided.
+  std::vector<TableCellRecord> firstRows;
 };
+
+// Whether the table is refused only because its columns could not be decided (no recognised names,
+// two candidates for one, map coordinates without distances): a person may choose them.
+bool ColumnsUndecided(const TableRead& read);
 
 // The nodes of a table, or its problems. Without a given separator, the one standing in most
 // records (tab, then ";", then ",") separates when it stands in more than half of them, otherwise
@@ -48,5 +88,9 @@ TableRead ReadTable(std::string_view bytes, const TableOptions& options = {});
 
 // The same for a file; a file that cannot be read throws its Failure ("File not found").
 TableRead ReadTableFile(const std::string& name, const TableOptions& options = {});
+
+// The same rules for rows already split into cells (a workbook's sheet): the header, the columns,
+// the numbers' style, the rows skipped. TableRead::separator and encoding keep their defaults.
+TableRead ReadTableCells(const std::vector<TableCellRecord>& records, const TableOptions& options = {});
 
 }  // namespace quelvar

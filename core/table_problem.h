@@ -21,6 +21,11 @@ enum class TableProblemKind {
   kColumnsNotChosen,  // more than two columns, and no header names the distance and the elevation
   kNoSuchColumn,      // a column chosen by a name or a position the table does not have
   kShownOtherwise,    // more decimals than the grid shows: the node file would round the number
+  kTwoColumns,        // two columns could each be the distance (or each the elevation)
+  kMapCoordinates,    // X and Y columns and no distance along the channel
+  kTwoReadings,       // a number that reads as two numbers ("1.000": 1 or 1000)
+  kNotATable,         // a file of another kind (a PDF, an image, a workbook given as text)
+  kNoUnit,            // a conversion of distances whose unit the table does not name
 };
 
 // Which number of a row a problem is about: the row as a whole, its distance X or its elevation H.
@@ -32,6 +37,25 @@ struct TableProblem {
   int line = 0;         // from 1; 0 for the table as a whole
   std::string text;     // the offending text as the table holds it (UTF-8), at most about 80 bytes
   std::string message;  // English (core/failure.h)
+};
+
+// What an import chose or skipped, said beside its result.
+enum class TableNoticeKind {
+  kColumns,      // the columns taken, by name and number
+  kNumberStyle,  // the decimal mark and the grouping of the numbers
+  kUnit,         // the distances' unit and where it comes from
+  kRows,         // the rows used and skipped
+  kSkippedRow,   // a title row, a unit row, a total row
+  kBedChosen,    // the bed's elevation taken over another elevation column
+  kNearDecimal,  // binary float noise taken as the decimal it stands for
+  kConverted,    // distances converted to another unit
+};
+
+struct TableNotice {
+  TableNoticeKind kind;
+  int line = 0;         // 0 for the table as a whole
+  std::string text;     // the row's or the number's text, at most about 80 bytes
+  std::string message;  // English
 };
 
 // The problems as one failure that names their lines; each program words them from their kinds (the

@@ -85,9 +85,22 @@ DecodedTable Converted(TableEncoding encoding, const char* name, std::string_vie
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
+// R's fileEncoding = "UTF-16LE" writes no byte-order mark: every other byte of the first line NUL,
+// the others ASCII.
+bool Utf16LeWithoutMark(std::string_view bytes) {
+  std::size_t i = 0;
+  for (; i + 1 < bytes.size(); i += 2) {
+    const auto low = static_cast<unsigned char>(bytes[i]);
+    if (low == 0 || low >= 0x80 || bytes[i + 1] != '\0') return false;
+    if (low == '\n') break;
+  }
+  return i >= 2;
+}
+
 }  // namespace
 
 DecodedTable DecodeTableText(std::string_view bytes) {
+  if (Utf16LeWithoutMark(bytes)) return Converted(TableEncoding::kUtf16Le, "UTF-16LE", bytes);
   if (bytes.starts_with(kUtf16LeBom)) return Converted(TableEncoding::kUtf16Le, "UTF-16LE", bytes.substr(2));
   if (bytes.starts_with(kUtf16BeBom)) return Converted(TableEncoding::kUtf16Be, "UTF-16BE", bytes.substr(2));
   const bool bom = bytes.starts_with(kUtf8Bom);

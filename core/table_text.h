@@ -18,8 +18,9 @@ struct DecodedTable {
   std::optional<TableProblem> problem;  // kNotText, naming the line and the bytes
 };
 
-// A byte-order mark decides (UTF-8, UTF-16 LE or BE); without one, text that is valid UTF-8 is
-// UTF-8, anything else GB18030 (which includes GB2312).
+// A byte-order mark decides (UTF-8, UTF-16 LE or BE); without one, a first line of ASCII characters
+// each followed by a NUL byte is UTF-16 LE, text that is valid UTF-8 is UTF-8, anything else GB18030
+// (which includes GB2312).
 DecodedTable DecodeTableText(std::string_view bytes);
 
 // One record of a table: usually a line; a quoted field may carry line ends, and then the record

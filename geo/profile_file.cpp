@@ -12,8 +12,6 @@
 namespace quelvar::geo {
 namespace {
 
-constexpr std::size_t kMaxStemBytes = 200;
-
 // A decimal text as the grid shows it once the file holding it is loaded: stored as a 6-byte real,
 // then formatted with the grid's width and decimals.
 std::string GridText(const std::string& decimal, int decimals) {
@@ -33,23 +31,6 @@ std::string ElevationText(double metres) {
 }
 
 }  // namespace
-
-std::string FileStem(const std::string& value) {
-  std::string stem;
-  for (const char c : value) {
-    const auto byte = static_cast<unsigned char>(c);
-    const bool unsafe =
-        byte <= ' ' || byte == 0x7F || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
-    stem += unsafe || (stem.empty() && (c == '.' || c == '-')) ? '_' : c;
-  }
-  if (stem.size() > kMaxStemBytes) {
-    std::size_t cut = kMaxStemBytes;
-    while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80)
-      --cut;  // not inside a character
-    stem.resize(cut);
-  }
-  return stem;
-}
 
 int FillProfileRows(const DemProfile& profile, CellTable& rows) {
   int row = 0;

@@ -3,15 +3,12 @@
 #include <string>
 
 #include "core/cell_table.h"
+#include "core/file_stem.h"
 #include "geo/dem_profile.h"
 
 namespace quelvar::geo {
 
-// A value (a river's name from the layer) made into a file name's stem that stays inside the
-// folder and reads well in a shell: bytes below 32, blanks and / \ : * ? " < > | become "_", as
-// does a leading "." or "-"; UTF-8 stays; at most 200 bytes, cut between characters.
-//   "Alder Creek" -> "Alder_Creek"    "../etc" -> "_._etc"    "黄河" -> "黄河"    "" -> ""
-std::string FileStem(const std::string& value);
+using quelvar::FileStem;  // a river's name from the layer made into a node file's stem
 
 // The texts the grid shows for node i in row i + 1: column 1 the distance (2 decimals, in the
 // profile's unit), column 2 the elevation (3 decimals), exactly as a load of the written file

@@ -228,6 +228,7 @@ inline constexpr const char* kTooManyNodes = "节点太多：一个纵断面最�
 inline constexpr const char* kFolderNotANodeFile = "这不是节点数据文件：它是一个文件夹";
 inline constexpr const char* kDeviceNotANodeFile = "这不是节点数据文件：它是一个设备";
 inline constexpr const char* kNoNodeWithin64MiB = "这不是节点数据文件：64 MiB 内没有一个节点";
+inline constexpr const char* kNothingWrittenToPipe = "5 秒内没有程序向这个管道写入数据";
 inline constexpr const char* kUtf16WithoutMark =
     "这个节点数据文件无法读入：它是没有字节顺序标记的 UTF-16 文本（请另存为 ANSI 或 UTF-8 文本）";
 inline constexpr const char* kInvalidNumber = "不是有效的数字";
@@ -251,6 +252,7 @@ inline std::string FailureMessage(const std::string& message) {
       {quelvar::kFolderNotANodeFile, kFolderNotANodeFile},
       {quelvar::kDeviceNotANodeFile, kDeviceNotANodeFile},
       {quelvar::kNoNodeWithin64MiB, kNoNodeWithin64MiB},
+      {quelvar::kNothingWrittenToPipe, kNothingWrittenToPipe},
       {quelvar::kUtf16WithoutMark, kUtf16WithoutMark},
       {quelvar::kInvalidNumericInput, kInvalidNumber},
       {quelvar::kFloatingPointOverflow, kNumberOverflow},

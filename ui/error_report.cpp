@@ -68,6 +68,21 @@ QString TableProblemText(const TableProblem& problem) {
     case TableProblemKind::kShownOtherwise:
       text = Text(texts::kTableShownOtherwise).arg(what);
       break;
+    case TableProblemKind::kTwoColumns:
+      text = Text(texts::kTableTwoColumns).arg(what);
+      break;
+    case TableProblemKind::kMapCoordinates:
+      text = Text(texts::kTableMapCoordinates);
+      break;
+    case TableProblemKind::kTwoReadings:
+      text = Text(texts::kTableTwoReadings);
+      break;
+    case TableProblemKind::kNotATable:
+      text = Text(texts::kTableNotATable);
+      break;
+    case TableProblemKind::kNoUnit:
+      text = Text(texts::kTableNoUnit);
+      break;
   }
   if (problem.line > 0) text = Text(texts::kTableProblemAt).arg(QString::number(problem.line), text);
   if (!problem.text.empty())
@@ -125,6 +140,8 @@ QString Worded(const Failure& failure) {
       break;
     case FailureKind::kTableTooLarge:
       return Text(texts::kTableTooLarge);
+    case FailureKind::kNothingWrittenToPipe:
+      return Text(texts::kNothingWrittenToPipe);
   }
   return FromGb2312(failure.what());
 }

@@ -75,6 +75,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
   SaveNodeFileDialog1 = ChooseImportedNodeFile;
   btndlg = TBtnBottomDlg::btndlg;
   CloseUnsavedDlg = AskYesNo;
+  ColumnChooser1 = AskColumns;
   CreateComponents();
   FormCreate();
 }
@@ -197,6 +198,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::OpenDroppedFile(const QString& path) {
   if (Modified) Guarded([this] { jdxhExit(); });
   if (Modified) return;
+  Guarded([&] { OpenChosenFile(path); });
+}
+
+void TForm1::OpenFile(const QString& path) {
   Guarded([&] { OpenChosenFile(path); });
 }
 

@@ -16,6 +16,7 @@
 #include "core/node_file.h"
 #include "core/profile_checks.h"
 #include "core/profile_origin.h"
+#include "ui/column_chooser.h"
 #include "ui/dialog_message_presenter.h"
 
 class QCloseEvent;
@@ -78,12 +79,18 @@ class TForm1 : public QWidget {
   // The question, when the save on closing the window failed, whether to close without saving: true
   // for yes. Tests answer it here.
   std::function<bool(QWidget* parent, const QString& text)> CloseUnsavedDlg;
+  // The column chooser, asked when a table's columns cannot be decided: the answer, or nothing when
+  // cancelled. Tests answer it here.
+  std::function<std::optional<ColumnAnswer>(QWidget* parent, const ColumnQuestion& question)> ColumnChooser1;
 
   void FormCreate();
   void Edit1Change();
   void SpeedButton1Click();
   void Button1Click();
   void Button2Click();
+  // A file named on the command line (or by the desktop's open with): opened as a chosen one is,
+  // its failure reported.
+  void OpenFile(const QString& path);
   void jdxhKeyDown(std::uint16_t& Key, Qt::KeyboardModifiers Shift);
   void jdxhKeyPress(char& Key);
   void jdxhExit();
@@ -99,7 +106,8 @@ class TForm1 : public QWidget {
   // next load. Otherwise their texts stay, greyed.
   bool ResultsCurrent() const { return resultsCurrent_; }
   // The loaded profile's warnings for the unit now chosen, as the window words them: under the profile
-  // view's caption and in the slope box's tooltip. None blocks anything; the next load replaces them.
+  // view's caption and in the slope box's tooltip, followed by what the import that wrote the file
+  // chose (its notices). None blocks anything; the next load replaces them.
   QStringList Warnings() const;
 
  protected:
@@ -151,6 +159,8 @@ class TForm1 : public QWidget {
   bool loadFailed_ = false;
   // The last load's warnings: those that hold in either unit, and the unit check's in km [0] and m [1].
   std::vector<ProfileWarning> warnings_;
+  QStringList importNotices_;         // of the import that wrote the loaded file
+  QStringList pendingImportNotices_;  // an import's, for the load that follows it
   std::array<std::optional<ProfileCheck>, 2> unitWarnings_;
   std::optional<RoundedNumber> rounded_;
   bool resultsCurrent_ = true;

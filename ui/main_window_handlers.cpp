@@ -13,6 +13,8 @@
 #include "ui/gb2312.h"
 #include "ui/main_window.h"
 #include "ui/main_window_origin.h"
+
+#include <utility>
 #include "ui/node_file_dialog.h"
 #include "ui/profile_view.h"
 #include "ui/program_state.h"
@@ -48,6 +50,8 @@ void TForm1::Edit1Change() {
   loadFailed_ = false;
   rounded_.reset();
   warnings_.clear();
+  importNotices_.clear();
+  QStringList importNotices = std::exchange(pendingImportNotices_, {});  // an import's, for this load
   unitWarnings_ = {};
   SetResultsCurrent(false);  // they belong to the profile shown before
   jdxh->setEnabled(true);
@@ -68,6 +72,7 @@ void TForm1::Edit1Change() {
     for (const bool metres : {false, true}) unitWarnings_[metres] = CheckUnit(Profile, metres);
     NoteRoundedNumbers(fileTexts);
     TakeOrigin();
+    importNotices_ = std::move(importNotices);
     ShowLoadedProfile();
     Modified = false;  // the grid shows the file as it is on disk
     Button1->setEnabled(true);
@@ -92,7 +97,7 @@ QStringList TForm1::Warnings() const {
   if (const std::optional<ProfileCheck> unit = unitWarnings_[UnitIsMetres()])
     texts << QString::fromStdString(report_texts::ProfileWarningText({*unit, {}}));
   if (const QString origin = OriginWarning(origin_, Edit1->text()); !origin.isEmpty()) texts << origin;
-  return texts;
+  return texts + importNotices_;
 }
 
 // The warnings follow the load and the unit box; the tooltip of a profile without them is empty.

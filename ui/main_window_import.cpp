@@ -10,7 +10,11 @@
 #include "core/number_text.h"
 #include "core/table_import.h"
 #include "core/table_node_file.h"
+#include "ui/column_chooser.h"
+#include "ui/error_report.h"
 #include "ui/gb2312.h"
+#include "ui/import_notices.h"
+#include "ui/import_source.h"
 #include "ui/main_window.h"
 #include "ui/node_file_dialog.h"
 #include "ui/window_texts.h"
@@ -52,11 +56,20 @@ bool SameFile(const QString& a, const QString& b) {
 }  // namespace
 
 // The table's problems and the save's failures go to the error report, and nothing is written then.
-// Numbers with more decimals than the grid shows are asked about first (no writes nothing); then the
-// user says where the node file goes, never over the table itself. A unit the header gives its
-// distances is chosen in the unit box before the load, so that the load's checks use it.
+// Columns the table does not decide are asked in the column chooser (取消 leaves everything as it
+// was). Numbers with more decimals than the grid shows are asked about first (no writes nothing);
+// then the user says where the node file goes, never over the table itself. A unit the header gives
+// its distances is chosen in the unit box before the load, so that the load's checks use it; what
+// the import chose is shown among the loaded profile's notices.
 void TForm1::ImportTable(const QString& table) {
-  const TableRead read = ReadTableFile(SystemName(table));
+  ImportSource source(SystemName(table));
+  TableRead read = source.Read({});
+  if (ColumnsUndecided(read)) {
+    const QString why = ErrorReportText(WindowMessage(TableFailure(read.problems)));
+    const std::optional<ColumnAnswer> answer = ColumnChooser1(this, {read.firstRows, why, UnitIsMetres()});
+    if (!answer) return;
+    read = source.Read(WithAnswer({}, *answer));
+  }
   if (!read.problems.empty()) throw TableFailure(read.problems);
   ImportedNodes imported = ImportNodes(read.nodes, TableRounding::kExact);
   if (!imported.shownOtherwise.empty()) {
@@ -70,6 +83,7 @@ void TForm1::ImportTable(const QString& table) {
   SaveImportedNodes(SystemName(target), imported);
   if (read.unit == DistanceUnit::kKilometres) ComboBox1->setCurrentIndex(0);
   if (read.unit == DistanceUnit::kMetres) ComboBox1->setCurrentIndex(1);
+  pendingImportNotices_ = ImportNotices(read, source.Sheet(), source.Spreadsheet());
   LoadNamedFile(target);
 }
 

@@ -7,6 +7,7 @@
 #include <QSortFilterProxyModel>
 #include <vector>
 
+#include "ui/import_texts.h"
 #include "ui/window_texts.h"
 
 namespace quelvar {
@@ -20,10 +21,17 @@ struct FileFilter {
   bool all;               // every file
 };
 
+// Text tables, then the workbooks and GIS tables read through the geo module.
+QStringList TablePatterns() {
+  QStringList patterns = {QStringLiteral("*.csv"), QStringLiteral("*.tsv")};
+  for (const char* pattern : texts::kWorkbookPatterns) patterns << QString::fromLatin1(pattern);
+  return patterns;
+}
+
 const std::vector<FileFilter>& Filters() {
   static const std::vector<FileFilter> filters = {
       {texts::kNodeFilesFilter, {QStringLiteral("*.txt"), QStringLiteral("*.dat")}, true, false},
-      {texts::kTableFilesFilter, {QStringLiteral("*.csv"), QStringLiteral("*.tsv")}, false, false},
+      {texts::kTableFilesFilter, TablePatterns(), false, false},
       {texts::kAllFilesFilter, {QStringLiteral("*")}, false, true},
   };
   return filters;

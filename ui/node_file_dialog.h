@@ -18,8 +18,9 @@ bool IsNodeDataFileName(const QString& name);
 // folder ("c:\" on Windows).
 QString BrowseStartFolder(const QString& named);
 
-// Whether a file of this name is taken as a table to import: the extensions .csv and .tsv, in any
-// case (a table named .txt is a node file, as the first filter lists it).
+// Whether a file of this name is taken as a table to import: the extensions .csv and .tsv, and the
+// workbooks and GIS tables .xlsx, .xls, .ods, .gpkg and .dbf, in any case (a table named .txt is a
+// node file, as the first filter lists it).
 bool IsTableFileName(const QString& name);
 
 // The dialog's filters as it lists them, each with its patterns: the node data files, the tables, then

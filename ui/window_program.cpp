@@ -70,7 +70,7 @@ bool InstallQtChineseTexts(QCoreApplication& application) {
 
 void OpenWindow(TForm1& form, const QString& file) {
   form.show();
-  if (!file.isEmpty()) form.Edit1->setText(file);
+  if (!file.isEmpty()) form.OpenFile(file);
 }
 
 // The icon's own renderings at the sizes a window manager is given, rather than the SVG: reading the

@@ -25,8 +25,9 @@ WindowCommandLine ReadWindowCommandLine(const QStringList& arguments);  // witho
 // the translation is not installed: Qt's texts then stay English.
 bool InstallQtChineseTexts(QCoreApplication& application);
 
-// Shows the window and puts the command line's file into its file name box, as if typed there: it
-// loads by the same path, and a failure is reported as for a typed name.
+// Shows the window and opens the command line's file as the browse button opens a chosen one: a
+// table is imported, any other name goes into the file name box, as if typed there (it loads by the
+// same path, and a failure is reported as for a typed name).
 void OpenWindow(TForm1& form, const QString& file);
 
 // The program's icon, from its PNG renderings of 16, 32, 64 and 128 pixels.

@@ -16,6 +16,7 @@ inline constexpr const char* kTooManyNodes = report_texts::kTooManyNodes;
 inline constexpr const char* kFolderNotANodeFile = report_texts::kFolderNotANodeFile;
 inline constexpr const char* kDeviceNotANodeFile = report_texts::kDeviceNotANodeFile;
 inline constexpr const char* kNoNodeWithin64MiB = report_texts::kNoNodeWithin64MiB;
+inline constexpr const char* kNothingWrittenToPipe = report_texts::kNothingWrittenToPipe;
 inline constexpr const char* kUtf16WithoutMark = report_texts::kUtf16WithoutMark;
 inline constexpr const char* kRowRefused = "第%1行的%2%3";
 inline constexpr const char* kRowDistance = "起点距";
@@ -54,6 +55,12 @@ inline constexpr const char* kTableColumnsNotChosen =
     "表头没有注明哪一列是起点距、哪一列是高程（表格多于两列时需要表头）";
 inline constexpr const char* kTableNoSuchColumn = "表格中没有所指定的列";
 inline constexpr const char* kTableShownOtherwise = "%1的小数位多于表中显示的位数";
+inline constexpr const char* kTableTwoColumns = "有两列都可能是%1，请指定用哪一列";  // %1 起点距 or 高程
+inline constexpr const char* kTableMapCoordinates =
+    "X、Y 是平面坐标，不是沿河道的起点距：请由数字高程模型提取纵断面，或加一列起点距";
+inline constexpr const char* kTableTwoReadings = "这个数可以有两种读法（小数点还是千位分隔符），请指定";
+inline constexpr const char* kTableNotATable = "这不是表格文件";
+inline constexpr const char* kTableNoUnit = "表头没有注明起点距的单位，无法换算";
 
 // Saving the grid.
 inline constexpr const char* kPartialGridNotSaved =

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/failure.h"
 #include "core/node_file.h"
@@ -57,6 +58,7 @@ void CheckRead(const TableRead& read, std::size_t size) {
     Check(Store(TextToReal(node.elevation).value) == node.h);
   }
   if (read.nodes.empty()) return;
+  Check(read.notices.size() >= 4);  // the columns, the numbers, the unit and the rows are always said
 
   ProfileStore rounded;
   RowTable roundedRows;
@@ -82,6 +84,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // And with a given separator, which the detection would not always choose.
   constexpr Separator kSeparators[] = {Separator::kComma, Separator::kSemicolon, Separator::kTab,
                                        Separator::kBlanks};
-  CheckRead(ReadTable(bytes, {kSeparators[size % 4], std::nullopt}), size);
+  TableOptions given;
+  given.separator = kSeparators[size % 4];
+  CheckRead(ReadTable(bytes, given), size);
+  // And as a sheet's cells (rows at line ends, cells at tabs), with a decimal mark and a unit given.
+  std::vector<TableCellRecord> sheet(1, {1, {""}});
+  for (const char c : bytes) {
+    if (c == '\n') {
+      sheet.push_back({sheet.back().line + 1, {""}});
+    } else if (c == '\t') {
+      sheet.back().cells.emplace_back();
+    } else {
+      sheet.back().cells.back() += c;
+    }
+  }
+  TableOptions cells;
+  cells.decimal = size % 2 ? DecimalMark::kPoint : DecimalMark::kComma;
+  if (size % 3 == 0) cells.toUnit = DistanceUnit::kMetres;
+  CheckRead(ReadTableCells(sheet, cells), size);
   return 0;
 }

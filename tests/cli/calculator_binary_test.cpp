@@ -154,15 +154,22 @@ INSTANTIATE_TEST_SUITE_P(
 // GDAL and PROJ cost every run of the calculator its start-up time and memory: only --from-dem loads
 // them, through the geo module, and no run but --report loads Qt.
 TEST_F(CalculatorBinary, OnlyFromDemLoadsGdalAndProj) {
-  const Outcome plain = Bash("LD_DEBUG=files $calc km.txt");
-  EXPECT_EQ(plain.status, 0);
-  for (const char* library : {"libgdal", "libproj", "libQt6", "libquelvar-"})
-    EXPECT_EQ(plain.err.find(library), std::string::npos) << library;
-  const Outcome fromDem = Bash("LD_DEBUG=files $calc --from-dem missing.tif --line missing.gpkg");
-  EXPECT_EQ(fromDem.status, 1);
-  for (const char* library : {"libquelvar-geo.so", "libgdal.so", "libproj.so"})
-    EXPECT_NE(fromDem.err.find(library), std::string::npos) << library;
-  EXPECT_EQ(fromDem.err.find("libQt6"), std::string::npos);
+  // A text table's import needs none of them either; a workbook's is read through the geo module.
+  folder_.Write("reach.csv", "distance,elevation\n0,100\n1.5,101.75\n");
+  for (const char* light : {"$calc km.txt", "$calc --import reach.csv"}) {
+    const Outcome run = Bash(std::string("LD_DEBUG=files ") + light);
+    EXPECT_EQ(run.status, 0) << light;
+    for (const char* library : {"libgdal", "libproj", "libQt6", "libquelvar-"})
+      EXPECT_EQ(run.err.find(library), std::string::npos) << light << ": " << library;
+  }
+  for (const char* geo :
+       {"$calc --from-dem missing.tif --line missing.gpkg", "$calc --import missing.xlsx"}) {
+    const Outcome run = Bash(std::string("LD_DEBUG=files ") + geo);
+    EXPECT_EQ(run.status, 1) << geo;
+    for (const char* library : {"libquelvar-geo.so", "libgdal.so", "libproj.so"})
+      EXPECT_NE(run.err.find(library), std::string::npos) << geo << ": " << library;
+    EXPECT_EQ(run.err.find("libQt6"), std::string::npos) << geo;
+  }
 }
 
 }  // namespace

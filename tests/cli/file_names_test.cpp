@@ -63,7 +63,9 @@ TEST_F(FileNames, ImportedNodeFilesAreNamedEscaped) {
   folder_.Write("x\n1.csv", "0;100\r\n1,5;101,75\r\n3,2;103,875\r\n");
   const Outcome run = Calc({"--import", "x\n1.csv"});
   EXPECT_EQ(run.status, kAllSucceeded) << run.err;
-  EXPECT_EQ(run.out, "x\\n1.txt\t3 nodes\n");
+  // The result line, then the notes on what the import chose, each under the table's escaped name.
+  EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1), "x\\n1.txt\t3 nodes\n");
+  EXPECT_NE(run.out.find("\nx\\n1.csv: note: columns: distance 1, elevation 2\n"), std::string::npos);
   EXPECT_EQ(test::ReadBytes("x\n1.txt"), "0  100\r\n1.5  101.75\r\n3.2  103.875\r\n");
 }
 

@@ -13,6 +13,8 @@ namespace {
 using test::Outcome;
 using test::ReadBytes;
 
+std::string FirstLine(const std::string& out) { return out.substr(0, out.find('\n') + 1); }
+
 const std::string kTypedReach = "0  100\r\n1.5  101.75\r\n3.2  103.875\r\n";
 
 class Import : public test::CalculatorTest {
@@ -27,7 +29,20 @@ class Import : public test::CalculatorTest {
 TEST_F(Import, WritesTheNodeFileBesideTheTableAndNamesIt) {
   const Outcome run = Calc({"--import", "reach.csv", "metres.tsv"});
   EXPECT_EQ(run.status, kAllSucceeded);
-  EXPECT_EQ(run.out, "reach.txt\t3 nodes\tdistances in km\nmetres.txt\t3 nodes\tdistances in m (--unit m)\n");
+  EXPECT_EQ(
+      run.out,
+      "reach.txt\t3 nodes\tdistances in km\n"
+      "reach.csv: note: columns: distance 1 \"distance (km)\", elevation 2 \"elevation (m)\" (the header on "
+      "line 1)\n"
+      "reach.csv: note: numbers: decimal mark \",\", no grouping\n"
+      "reach.csv: note: unit: km (from the header)\n"
+      "reach.csv: note: rows: 3 used (lines 2 to 4), none skipped\n"
+      "metres.txt\t3 nodes\tdistances in m (--unit m)\n"
+      "metres.tsv: note: columns: distance 1 \"chainage [m]\", elevation 2 \"elevation\" (the header on line "
+      "1)\n"
+      "metres.tsv: note: numbers: decimal mark \".\", no grouping\n"
+      "metres.tsv: note: unit: m (from the header)\n"
+      "metres.tsv: note: rows: 3 used (lines 2 to 4), none skipped\n");
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(ReadBytes(folder_.Path("reach.txt")), kTypedReach);
   EXPECT_EQ(Calc({"reach.txt"}).out, "reach.txt\t 3.200(km)\t1.1902(\xE2\x80\xB0)\n");
@@ -39,7 +54,7 @@ TEST_F(Import, WritesWhereOutSaysWithTheColumnsAndSeparatorGiven) {
   const Outcome run =
       Calc({"--import", "three.txt", "--out", "reach.txt", "--columns", "2,3", "--separator", ";"});
   EXPECT_EQ(run.status, kAllSucceeded) << run.err;
-  EXPECT_EQ(run.out, "reach.txt\t3 nodes\n");
+  EXPECT_EQ(FirstLine(run.out), "reach.txt\t3 nodes\n");
   EXPECT_EQ(ReadBytes(folder_.Path("reach.txt")), kTypedReach);
 }
 
@@ -76,7 +91,7 @@ TEST_F(Import, NamesEveryProblemsLineAndTextAndWritesNothing) {
   folder_.Write("bad.csv", "distance,elevation\r\n0,100\r\n1.5,\r\n3.2,1O3.875\r\n4,\"\x1B[31m\"\r\n");
   const Outcome run = Calc({"--import", "bad.csv", "reach.csv", "missing.csv"});
   EXPECT_EQ(run.status, kSomeFailed);
-  EXPECT_EQ(run.out, "reach.txt\t3 nodes\tdistances in km\n");
+  EXPECT_EQ(FirstLine(run.out), "reach.txt\t3 nodes\tdistances in km\n");
   EXPECT_EQ(run.err,
             "bad.csv:3: The row holds one number: a distance and an elevation are needed: \"1.5,\"\n"
             "bad.csv:4: The elevation is not a number: \"1O3.875\"\n"

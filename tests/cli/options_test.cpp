@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"dem_and_import", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--import"},
                     "--from-dem gives results or a --summary, not --nodes, --sheet, --report or --import"},
         RefusedCase{"import_options_with_a_dem", V{"--from-dem", "d.tif", "--line", "l.gpkg", "--force"},
-                    "--columns, --separator, --force and --round go with --import"},
+                    "--columns, --separator, --decimal, --to-unit, --force and --round go with --import"},
         RefusedCase{"out_without_a_mode", V{"a.txt", "--out", "b.txt"},
                     "--out goes with --import or --from-dem"},
         RefusedCase{"import_and_nodes", V{"--import", "--nodes", "a.csv"},
@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"out_without_a_value", V{"--import", "a.csv", "--out"}, "--out needs a value"},
         RefusedCase{"empty_out", V{"--import", "a.csv", "--out="}, "--out needs a value"},
         RefusedCase{"import_options_without_import", V{"--round", "a.txt"},
-                    "--columns, --separator, --force and --round go with --import"},
+                    "--columns, --separator, --decimal, --to-unit, --force and --round go with --import"},
         RefusedCase{"unknown_separator", V{"--import", "a.csv", "--separator", "|"},
                     "unknown separator '|' (comma, semicolon, tab or blanks)"},
         RefusedCase{

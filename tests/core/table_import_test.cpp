@@ -2,6 +2,7 @@
 // write them) read as nodes, or refused with the line and the text that is wrong.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -36,9 +37,15 @@ std::vector<Node> GaugeReach(int a, int b, int c, bool metres = false) {
 }
 
 TableOptions Columns(const char* distance, const char* elevation) {
-  return {std::nullopt, {{distance, elevation}}};
+  TableOptions options;
+  options.columns = TableColumns{distance, elevation};
+  return options;
 }
-TableOptions SeparatedBy(Separator separator) { return {separator, std::nullopt}; }
+TableOptions SeparatedBy(Separator separator) {
+  TableOptions options;
+  options.separator = separator;
+  return options;
+}
 
 struct ReadCase {
   const char* name;
@@ -219,6 +226,30 @@ INSTANTIATE_TEST_SUITE_P(
                     {{K::kNotText, 2, "\\x00\\xD8\\x31\\x00", TableNotText("UTF-16")}}}),
     test::CaseName());
 
+// A workbook's sheet comes as cells: the same rules, with the rows' numbers as lines.
+TEST(TableCells, ReadByTheTablesRules) {
+  const TableRead read = ReadTableCells({{1, {"distance (m)", "elevation"}},
+                                         {2, {"0", "100", ""}},
+                                         {4, {"1500", "101.75"}},
+                                         {5, {"3200", "103.875"}}});
+  EXPECT_TRUE(read.problems.empty());
+  EXPECT_EQ(NodesOf(read), GaugeReach(2, 4, 5, true));
+  EXPECT_EQ(read.unit, DistanceUnit::kMetres);
+  EXPECT_EQ(read.headerLine, 1);
+}
+
+// Columns no rule can decide are a person's choice: the first rows come along for a chooser.
+TEST(TableCells, UndecidedColumnsKeepTheFirstRows) {
+  std::vector<TableCellRecord> sheet = {{1, {"a", "b", "c"}}};
+  for (int i = 0; i < 30; ++i) sheet.push_back({i + 2, {std::to_string(i), "7", "100"}});
+  const TableRead read = ReadTableCells(sheet);
+  EXPECT_TRUE(ColumnsUndecided(read));
+  ASSERT_EQ(read.firstRows.size(), kFirstRowsKept);
+  EXPECT_EQ(read.firstRows[0].cells, (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(read.firstRows[19].line, 20);
+  EXPECT_FALSE(ColumnsUndecided(ReadTableCells({{1, {"0", "x"}}})));
+}
+
 // The node file holds at most 1001 nodes: the row of node 1002 is named, under its header.
 TEST(TableCapacity, RefusesNode1002ByItsLine) {
   std::string table = "distance,elevation\r\n";
@@ -230,6 +261,19 @@ TEST(TableCapacity, RefusesNode1002ByItsLine) {
   EXPECT_EQ(read.problems[0].line, 1003);
   EXPECT_EQ(read.problems[0].text, "1001,101");
   EXPECT_EQ(read.problems[0].message, kTooManyNodes);
+}
+
+// A wide row among many short ones costs its own fields, not its width times the rows: this read
+// would take hours if every column were looked up in every row, or a long title cut char by char.
+TEST(TableCapacity, WideRowsAndLongTitlesReadInLinearTime) {
+  std::string table = std::string(100000, '(') + "\ndistance,elevation\n0,100";
+  for (int i = 0; i < 50000; ++i) table += ",1";
+  table += "\n";
+  for (int i = 0; i < 50000; ++i) table += "1,2\n";
+  const TableRead read = ReadTable(table);
+  ASSERT_EQ(read.problems.size(), 1u);
+  EXPECT_EQ(read.problems[0].kind, TableProblemKind::kBeyondCapacity);
+  EXPECT_EQ(read.problems[0].line, 1004);  // node 1002, under the title, the header and the wide row
 }
 
 // A wrong file is not listed line by line.
@@ -248,6 +292,20 @@ TEST(TableProblems, CutLongTextsAtACharacter) {
   const TableRead read = ReadTable("0 100\n1.5 " + std::string(38, 'x') + e + "\n");
   ASSERT_EQ(read.problems.size(), 1u);
   EXPECT_EQ(read.problems[0].text, std::string(38, 'x') + e.substr(0, 38) + "...");
+}
+
+// A header of 128 KiB, its name's brackets followed by opening brackets of each kind that nothing
+// closes, is read in one pass: looking for a close from each opening bracket took 21 s for this one
+// in a debug build, four times as long for each doubling of it.
+TEST(TableHeaders, OfUnclosedBracketsReadInOnePass) {
+  std::string header = "distance (m) ";
+  while (header.size() < (128 << 10)) header += "([\xEF\xBC\x88";  // (, [ and the full-width （
+  const auto start = std::chrono::steady_clock::now();
+  const TableRead read = ReadTable(header + ",elevation\n0,100\n1500,101.75\n3200,103.875\n");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_TRUE(read.problems.empty());
+  EXPECT_EQ(NodesOf(read), GaugeReach(2, 3, 4, true));
+  EXPECT_EQ(read.unit, DistanceUnit::kMetres);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ class ImportedNodeFile : public ::testing::Test {
 };
 
 TEST_F(ImportedNodeFile, HoldsTheTablesOwnNumbers) {
-  SaveImportedNodeFile(file_, Nodes("distance;elevation\n0;100\n1,5e2;101,750\n+3.2;103.875\n"),
+  SaveImportedNodeFile(file_, Nodes("distance;elevation\n0;100\n1,5e2;101,750\n+3,2;103,875\n"),
                        TableRounding::kExact);
   EXPECT_EQ(ReadBytes(file_), "0  100\r\n1.5e2  101.750\r\n+3.2  103.875\r\n");
 }

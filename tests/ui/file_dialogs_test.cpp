@@ -81,12 +81,13 @@ class FileDialogsTest : public QObject {
   // without an extension too.
   void theBrowseDialogListsNodeFilesTablesOrAllFiles() {
     QTemporaryDir folder;
-    for (const char* name : {"river", "a.txt", "b.DAT", "c.csv", "d.txt.bak", "e.TSV"})
+    for (const char* name : {"river", "a.txt", "b.DAT", "c.csv", "d.txt.bak", "e.TSV", "f.xlsx", "g.gpkg"})
       Touch(folder.filePath(name));
     const auto dialog = NodeFileDialog(nullptr, folder.filePath("a.txt"));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("打开"));
     QCOMPARE(dialog->nameFilters(),
-             QStringList({"节点数据文件 (*.txt *.dat 无扩展名)", "表格文件 (*.csv *.tsv)", "所有文件 (*)"}));
+             QStringList({"节点数据文件 (*.txt *.dat 无扩展名)",
+                          "表格文件 (*.csv *.tsv *.xlsx *.xls *.ods *.gpkg *.dbf)", "所有文件 (*)"}));
     const auto* buttons = dialog->findChild<QDialogButtonBox*>();
     QVERIFY(buttons);
     QCOMPARE(buttons->button(QDialogButtonBox::Open)->text(), QStringLiteral("打开(&O)"));
@@ -96,11 +97,13 @@ class FileDialogsTest : public QObject {
     auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
     QVERIFY(types);
     QTest::keyClick(types, Qt::Key_Down);  // the user picks 表格文件
-    QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("表格文件 (*.csv *.tsv)"));
-    QCOMPARE(Listed(*dialog, 2), QStringList({"c.csv", "e.TSV"}));
+    QCOMPARE(dialog->selectedNameFilter(),
+             QStringLiteral("表格文件 (*.csv *.tsv *.xlsx *.xls *.ods *.gpkg *.dbf)"));
+    QCOMPARE(Listed(*dialog, 4), QStringList({"c.csv", "e.TSV", "f.xlsx", "g.gpkg"}));
     QTest::keyClick(types, Qt::Key_Down);  // 所有文件
     QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("所有文件 (*)"));
-    QCOMPARE(Listed(*dialog, 6), QStringList({"a.txt", "b.DAT", "c.csv", "d.txt.bak", "e.TSV", "river"}));
+    QCOMPARE(Listed(*dialog, 8),
+             QStringList({"a.txt", "b.DAT", "c.csv", "d.txt.bak", "e.TSV", "f.xlsx", "g.gpkg", "river"}));
     QTest::keyClick(types, Qt::Key_Up);
     QTest::keyClick(types, Qt::Key_Up);
     QCOMPARE(Listed(*dialog, 3), QStringList({"a.txt", "b.DAT", "river"}));
@@ -109,9 +112,11 @@ class FileDialogsTest : public QObject {
 
   // A table is told by its extension; a table named .txt is a node file, as the first filter lists it.
   void tablesAreToldByTheirExtension() {
-    for (const char* table : {"survey.csv", "/data/Survey.CSV", "gis export.tsv", "a.b.Tsv"})
+    for (const char* table : {"survey.csv", "/data/Survey.CSV", "gis export.tsv", "a.b.Tsv", "book.XLSX",
+                              "book.xls", "book.ods", "rivers.gpkg", "rivers.dbf"})
       QVERIFY2(IsTableFileName(QString::fromUtf8(table)), table);
-    for (const char* other : {"survey.txt", "survey", "survey.csv.bak", "/data.csv/survey.dat", "csv"})
+    for (const char* other :
+         {"survey.txt", "survey", "survey.csv.bak", "/data.csv/survey.dat", "csv", "a.xlsx.txt"})
       QVERIFY2(!IsTableFileName(QString::fromUtf8(other)), other);
   }
 

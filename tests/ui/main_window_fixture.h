@@ -76,6 +76,11 @@ struct MainWindowFixture {
       QTest::qFail(("an unexpected question: " + caption + " " + text).toUtf8().constData(), __FILE__,
                    __LINE__);
     };
+    form->ColumnChooser1 = [](QWidget*, const ColumnQuestion& question) {
+      QTest::qFail(("an unexpected column chooser: " + question.why).toUtf8().constData(), __FILE__,
+                   __LINE__);
+      return std::optional<ColumnAnswer>();
+    };
     form->CloseUnsavedDlg = [](QWidget*, const QString& text) {
       QTest::qFail(("an unexpected question: " + text).toUtf8().constData(), __FILE__, __LINE__);
       return false;

@@ -1,4 +1,4 @@
-#include "cli/own_runpath.h"
+#include "core/own_runpath.h"
 
 #include <elf.h>
 #include <link.h>

@@ -1,0 +1,56 @@
+#include "ui/import_source.h"
+
+#include <QString>
+#include <algorithm>
+
+#include "core/failure.h"
+#include "core/module_symbol.h"
+#include "geo/module/geo_module.h"
+#include "geo/module/workbook_entry.h"
+#include "ui/gb2312.h"
+#include "ui/import_texts.h"
+
+namespace quelvar {
+namespace {
+
+Failure WindowFailure(const char* text, const std::string& first, const std::string& second = "") {
+  QString message = QString::fromUtf8(text).arg(QString::fromStdString(first));
+  if (!second.empty()) message = message.arg(QString::fromStdString(second));
+  return Failure(ToGb2312(message));
+}
+
+std::vector<WorkbookSheet> LoadSheets(const std::string& path) {
+  static WorkbookEntryPoint entry = nullptr;
+  if (entry == nullptr) {
+    std::string why;
+    const std::string file = ModuleFile(kGeoModule);
+    entry = reinterpret_cast<WorkbookEntryPoint>(FindModuleSymbol(file, kWorkbookEntryPoint, why));
+    if (entry == nullptr) throw WindowFailure(texts::kGeoModuleMissing, file, why);
+  }
+  std::vector<WorkbookSheet> sheets;
+  std::string failure;
+  if (!entry(path.c_str(), "", &sheets, &failure)) throw WindowFailure(texts::kWorkbookUnreadable, failure);
+  return sheets;
+}
+
+}  // namespace
+
+ImportSource::ImportSource(const std::string& path)
+    : path_(path), workbook_(IsWorkbookFile(path)), spreadsheet_(IsSpreadsheetFile(path)) {
+  if (workbook_) sheets_ = LoadSheets(path);
+}
+
+TableRead ImportSource::Read(const TableOptions& options) {
+  if (!workbook_) return ReadTableFile(path_, options);
+  if (taken_) return ReadTableCells(sheets_[*taken_].rows, options);
+  std::vector<SheetRead> reads = ReadSheets(sheets_, options, false);
+  if (reads.empty()) throw Failure(ToGb2312(QString::fromUtf8(texts::kNoSheetWithNumbers)));
+  const auto named = std::find_if(sheets_.begin(), sheets_.end(), [&](const WorkbookSheet& sheet) {
+    return sheet.name == reads.front().sheet;
+  });
+  taken_ = static_cast<std::size_t>(named - sheets_.begin());
+  sheet_ = reads.front().sheet;
+  return std::move(reads.front().read);
+}
+
+}  // namespace quelvar
