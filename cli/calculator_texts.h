@@ -36,7 +36,8 @@ inline constexpr const char* kUsage =
     "  with --nodes, one line per node: ROW<TAB>DISTANCE<TAB>ELEVATION as the window's grid shows them.\n"
     "A file that fails is reported on standard error as FILE: MESSAGE, or as FILE:LINE: MESSAGE: \"TEXT\"\n"
     "where a line of it is at fault (\"bad.txt:3: Invalid numeric input: \"12,5\"\"); the others are still\n"
-    "processed.\n"
+    "processed. Without --unit, a file whose side file FILE.quelvar (written by --from-dem and --import)\n"
+    "names its unit is computed in that unit.\n"
     "\n"
     "--sheet FILE prints the computation of one file for checking by hand, as tab-separated values:\n"
     "a '#' line saying what the values are, a row naming the columns, then node 0 and one row per\n"
@@ -255,6 +256,34 @@ inline std::string FeaturePrefix(const std::string& layer, long long fid) {
   return "layer " + layer + ", feature " + std::to_string(fid);
 }
 inline constexpr const char* kNotice = ": notice: ";
+
+// The side file beside a node file (core/profile_origin.h): its failures and notices, after the
+// node file's name.
+inline std::string UnitName(bool metres) { return metres ? "m" : "km"; }
+inline std::string SideFileNotWritten(const std::string& side, const std::string& message,
+                                      const std::string& reason) {
+  return "the side file " + side + " cannot be written: " + message +
+         (reason.empty() ? "" : " (" + reason + ")");
+}
+inline std::string SideFileIsAnInput(const std::string& side) {
+  return "the side file " + side +
+         " would be written over an input of this run: name the node file otherwise";
+}
+inline std::string SideFileNotRead(const std::string& side, const std::string& problem, bool metres) {
+  return side + " is not read (" + problem + "): the distances are taken in " + UnitName(metres);
+}
+inline std::string SideUnitOverridden(const std::string& side, bool sideMetres) {
+  return side + " says the distances are in " + UnitName(sideMetres) + "; --unit " + UnitName(!sideMetres) +
+         " is used as given";
+}
+inline std::string SideFileStale(const std::string& side, bool sideMetres) {
+  return side + " says the distances are in " + UnitName(sideMetres) +
+         ", but the node file has changed since it was written: give --unit m or --unit km";
+}
+inline std::string SideUnitAgainstColumns(const std::string& side, bool sideMetres) {
+  return side + " says the distances are in " + UnitName(sideMetres) + ", but the summary's columns are in " +
+         UnitName(!sideMetres) + ": give --unit " + UnitName(sideMetres) + ", or summarise such files apart";
+}
 
 // --import: what it wrote, "survey.txt<TAB>3 nodes", with the unit the table's header gives.
 inline std::string Imported(const std::string& nodeFile, std::size_t nodes) {

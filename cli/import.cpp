@@ -6,6 +6,7 @@
 
 #include "cli/calculator_texts.h"
 #include "cli/node_file_output.h"
+#include "cli/profile_unit.h"
 #include "cli/workbook_import.h"
 #include "core/node_file.h"
 #include "core/table_node_file.h"
@@ -27,6 +28,17 @@ void CheckTarget(const std::string& table, const std::string& nodeFile, bool for
       target.st_dev == source.st_dev && target.st_ino == source.st_ino)
     throw Failure(texts::NodeFileIsTheTable(nodeFile));
   if (!force) throw Failure(texts::NodeFileExists(nodeFile));
+}
+
+// Where the node file came from, for its side file: the table, and the unit its header names.
+ProfileOrigin TableOrigin(const std::string& table, DistanceUnit unit) {
+  ProfileOrigin origin;
+  if (unit != DistanceUnit::kNotNamed) origin.metres = unit == DistanceUnit::kMetres;
+  origin.source = "table";
+  std::error_code ignored;  // a table just read has a place; without one, the name as given
+  const std::filesystem::path absolute = std::filesystem::absolute(table, ignored);
+  origin.table = absolute.empty() ? table : absolute.lexically_normal().string();
+  return origin;
 }
 
 // What the import chose and skipped, one line each after its result line.
@@ -60,6 +72,7 @@ ImportedTable PrepareImport(const std::string& table, const TableRead& read, con
     throw TableFailure(imported.shownOtherwise);
   }
   CheckTarget(table, nodeFile, options.force);
+  CheckOriginIsNoInput(nodeFile, {table});
   return {nodeFile, std::move(imported)};
 }
 
@@ -67,6 +80,7 @@ void SaveImport(const std::string& table, const ImportedTable& import, const Tab
                 std::ostream& out, const std::string& suffix) {
   if (!WriteNodeFileFor(import.nodeFile, NodeFileText(import.nodes.rows, import.nodes.lastRow), force, table))
     throw Failure(texts::NodeFileExists(import.nodeFile));  // made since it was looked at
+  WriteOriginBeside(import.nodeFile, TableOrigin(table, read.unit));
   out << texts::Imported(PrintableText(import.nodeFile), read.nodes.size());
   if (read.unit == DistanceUnit::kMetres) out << texts::kHeaderSaysMetres;
   if (read.unit == DistanceUnit::kKilometres) out << texts::kHeaderSaysKilometres;

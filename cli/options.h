@@ -51,7 +51,8 @@ struct DemOptions {
 // The calculator's arguments, read once; everything after reads this and never the arguments.
 struct Options {
   Mode mode = Mode::kResults;
-  bool metres = false;  // --unit m: the distances in the files are metres (the default with --from-dem)
+  bool metres = false;     // --unit m: the distances in the files are metres (the default with --from-dem)
+  bool unitGiven = false;  // --unit given: it holds for every file, whatever a side file says
   bool help = false;
   unsigned jobs = 0;               // --jobs N: files processed at once; 0 for the cores this process may use
   std::vector<std::string> files;  // as given, in order: node files (--summary: folders too), tables

@@ -5,6 +5,7 @@
 
 #include "core/failure.h"
 #include "core/profile_store.h"
+#include "geo/cell_walk.h"
 #include "geo/geo_texts.h"
 #include "geo/line_walk.h"
 
@@ -17,12 +18,16 @@ constexpr int kLocateSteps = 60;
 constexpr double kNoticedRounding = 0.001;
 
 // Where the line first (from its first point) runs outside the DEM or over cells without data,
-// as a Failure, if it does at one of the probed distances. Between the last good probe and the
-// first bad one the place is found by bisection.
-void CheckProbes(DemRaster& dem, LineWalk& walk, std::vector<std::pair<double, SampleStatus>> probes) {
+// as a Failure, if it does at one of the probed distances or enters a cell without data at
+// `noDataEntry`, whichever comes first. Between the last good probe and the first bad one the place
+// is found by bisection.
+void CheckProbes(DemRaster& dem, LineWalk& walk, std::vector<std::pair<double, SampleStatus>> probes,
+                 std::optional<double> noDataEntry) {
   std::sort(probes.begin(), probes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   const auto bad = std::find_if(probes.begin(), probes.end(),
                                 [](const auto& probe) { return probe.second != SampleStatus::kValue; });
+  if (noDataEntry && (bad == probes.end() || *noDataEntry < bad->first))
+    throw Failure(CrossesNoData(*noDataEntry, walk.At(*noDataEntry)));
   if (bad == probes.end()) return;
   double good = bad == probes.begin() ? -1 : std::prev(bad)->first;
   double worst = bad->first;
@@ -56,51 +61,6 @@ long long StepHundredths(double asked, long long lengthHundredths, double resolu
   if (std::abs(static_cast<double>(rounded) * resolution - asked) > kNoticedRounding * asked)
     notices.push_back(StepRounded(asked, static_cast<double>(rounded) * resolution, metres));
   return rounded;
-}
-
-// A point inside each cell without data that the line crosses, as a probe: a void narrower than the
-// step lies between two samples, each taken from a cell beside it. Each piece of the line (a segment,
-// or a quarter of a cell of a geodesic one) is walked cell by cell from one cell border to the next.
-void AddVoidProbes(DemRaster& dem, LineWalk& walk, double cellMetres, bool straight,
-                   std::vector<std::pair<double, SampleStatus>>& probes) {
-  std::vector<double> stops;
-  for (std::size_t i = 0; i < walk.Vertices().size(); ++i) {
-    const double s = walk.VertexDistance(i);
-    if (!straight && !stops.empty())
-      for (double t = stops.back() + cellMetres / 4; t < s; t += cellMetres / 4) stops.push_back(t);
-    stops.push_back(s);
-  }
-  Point from = dem.ToPixel(walk.At(stops.front()));
-  for (std::size_t i = 1; i < stops.size(); ++i) {
-    const Point to = dem.ToPixel(walk.At(stops[i]));
-    const double dx = to.x - from.x, dy = to.y - from.y;
-    int col = static_cast<int>(std::floor(from.x)), row = static_cast<int>(std::floor(from.y));
-    const int stepCol = dx > 0 ? 1 : -1, stepRow = dy > 0 ? 1 : -1;
-    // The part of the piece at which the next column and row border are crossed.
-    const auto first = [](double at, double d, int cell) -> double {
-      if (d == 0) return INFINITY;
-      return ((d > 0 ? cell + 1 : cell) - at) / d;
-    };
-    double nextCol = first(from.x, dx, col), nextRow = first(from.y, dy, row), entered = 0;
-    const double colStep = dx == 0 ? INFINITY : std::abs(1 / dx),
-                 rowStep = dy == 0 ? INFINITY : std::abs(1 / dy);
-    for (;;) {
-      const double left = std::min({nextCol, nextRow, 1.0});
-      if (col >= 0 && row >= 0 && col < dem.Width() && row < dem.Height() && !dem.HasData(col, row))
-        probes.emplace_back(stops[i - 1] + (entered + left) / 2 * (stops[i] - stops[i - 1]),
-                            SampleStatus::kNoData);
-      if (left >= 1) break;
-      entered = left;
-      if (nextCol < nextRow) {
-        col += stepCol;
-        nextCol += colStep;
-      } else {
-        row += stepRow;
-        nextRow += rowStep;
-      }
-    }
-    from = to;
-  }
 }
 
 }  // namespace
@@ -152,8 +112,7 @@ DemProfile SampleProfile(DemRaster& dem, const LineMeasure& measure, const std::
   // The vertices between the samples too: a bend may leave the DEM where no sample falls.
   for (std::size_t i = 1; i + 1 < line.size(); ++i)
     probes.emplace_back(walk.VertexDistance(i), dem.At(line[i]).status);
-  AddVoidProbes(dem, walk, CellSizeMetres(dem, measure, line.front()), !measure.IsGeodesic(), probes);
-  CheckProbes(dem, walk, std::move(probes));
+  CheckProbes(dem, walk, std::move(probes), FirstNoDataEntry(dem, measure, line));
   return profile;
 }
 

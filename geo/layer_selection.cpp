@@ -17,7 +17,8 @@ std::vector<std::string> LayerNames(GDALDataset& dataset) {
 
 }  // namespace
 
-OGRLayer& ChooseLayer(GDALDataset& dataset, const std::string& wanted, const LayerKind& kind) {
+OGRLayer& ChooseLayer(GDALDataset& dataset, const std::string& wanted, const LayerKind& kind,
+                      std::string& chosen) {
   if (!wanted.empty()) {
     OGRLayer* layer = dataset.GetLayerByName(wanted.c_str());
     if (layer == nullptr) throw Failure(NoSuchLayer(wanted, LayerNames(dataset)));
@@ -30,9 +31,27 @@ OGRLayer& ChooseLayer(GDALDataset& dataset, const std::string& wanted, const Lay
   }
   if (fitting.size() == 1) return *fitting.front();
   if (fitting.empty()) throw Failure(kind.none(LayerNames(dataset)));
-  std::vector<std::string> names;
-  for (OGRLayer* layer : fitting) names.emplace_back(layer->GetName());
-  throw Failure(kind.several(names));
+  // Where only one of them holds any feature (a GPX file's tracks beside its empty routes), that one.
+  std::vector<std::string> names, empty;
+  OGRLayer* holding = nullptr;
+  int holdingCount = 0;
+  for (OGRLayer* layer : fitting) {
+    names.emplace_back(layer->GetName());
+    if (layer->GetFeatureCount() == 0) {
+      empty.emplace_back(layer->GetName());
+    } else {
+      holding = layer;
+      ++holdingCount;
+    }
+  }
+  if (holdingCount != 1) throw Failure(kind.several(names));
+  chosen = LayerChosen(holding->GetName(), empty);
+  return *holding;
+}
+
+OGRLayer& ChooseLayer(GDALDataset& dataset, const std::string& wanted, const LayerKind& kind) {
+  std::string chosen;
+  return ChooseLayer(dataset, wanted, kind, chosen);
 }
 
 std::unique_ptr<OGRSpatialReference> LayerCrs(OGRLayer& layer) {

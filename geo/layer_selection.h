@@ -24,6 +24,10 @@ struct LayerKind {
 // The layer named `wanted`, else the data set's only layer, else its only layer of the kind; throws
 // a Failure naming the layers there are otherwise.
 OGRLayer& ChooseLayer(GDALDataset& dataset, const std::string& wanted, const LayerKind& kind);
+// The same; where several layers may hold the kind and only one holds any feature, that one, said in
+// `chosen` as a notice.
+OGRLayer& ChooseLayer(GDALDataset& dataset, const std::string& wanted, const LayerKind& kind,
+                      std::string& chosen);
 
 // The layer's coordinate system in GIS order, or null where it names none.
 std::unique_ptr<OGRSpatialReference> LayerCrs(OGRLayer& layer);

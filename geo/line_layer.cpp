@@ -61,7 +61,7 @@ LineLayer::LineLayer(const std::string& path, const LineSelection& selection) : 
   dataset_.reset(GDALDataset::FromHandle(GDALOpenEx(
       path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR, nullptr, nullptr, nullptr)));
   if (dataset_ == nullptr) throw Failure(NotAVectorDataSet(errors.Last("")));
-  OGRLayer& layer = ChooseLayer(*dataset_, selection.layer, kLines);
+  OGRLayer& layer = ChooseLayer(*dataset_, selection.layer, kLines, choice_);
   layer_ = &layer;
   name_ = layer.GetName();
   crs_ = LayerCrs(layer);
@@ -77,7 +77,7 @@ std::optional<LineFeature> LineLayer::Next() {
     if (featureTaken_) return std::nullopt;
     featureTaken_ = true;
     read.reset(layer_->GetFeature(*feature_));
-    if (read == nullptr) throw Failure(NoSuchFeature(name_, *feature_));
+    if (read == nullptr) throw Failure(NoSuchFeature(*feature_));
   } else {
     read = NextFeature(*layer_, errors);
     if (read == nullptr) return std::nullopt;
