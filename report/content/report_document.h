@@ -38,7 +38,7 @@ struct ReportProfile {
   Extended endToEndSlope;                 // the comparisons, in per mille
   std::optional<Extended> tenEightyFive;  // none where it does not apply
   std::vector<ProfileWarning> warnings;
-  OriginRead origin;  // the side file beside the node file: where the profile came from (not yet printed)
+  OriginRead origin;  // the side file beside the node file: where the profile came from (its 基本资料)
 
   int NodeCount() const { return store.NodeCount; }
 };
