@@ -14,6 +14,7 @@
 #include "cli/calculator_texts.h"
 #include "cli/node_file_output.h"
 #include "cli/ordered_work.h"
+#include "cli/profile_unit.h"
 #include "cli/summary.h"
 #include "core/extended.h"
 #include "core/file_errors.h"
@@ -21,6 +22,7 @@
 #include "geo/catchment_outline.h"
 #include "geo/crs_transform.h"
 #include "geo/dem_grid.h"
+#include "geo/dem_origin.h"
 #include "geo/dem_profile.h"
 #include "geo/filled_surface.h"
 #include "geo/module/file_id.h"
@@ -202,6 +204,8 @@ Made MakeOutlet(OutletRun& run, const GivenOutlet& given, std::vector<std::strin
                                   : given.source + ", " + given.prefix.substr(0, given.prefix.size() - 2);
   if (!WriteNodeFileFor(nodeFile, geo::ProfileFileText(profile), run.dem.overwrite, madeFor))
     throw Failure(geo::FileExists(nodeFile));
+  WriteOriginBeside(nodeFile,
+                    geo::DemOutletOrigin(run.dem.dem, *run.grid.crs, run.options.metres, snapped.at));
   writer.Commit();
   return {nodeFile, contents.areaKm2, snapped};
 }

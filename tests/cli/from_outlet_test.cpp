@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/node_file.h"
+#include "core/profile_origin.h"
 #include "core/row_table.h"
 #include "tests/cli/calculator_fixture.h"
 #include "tests/geo/synthetic_data.h"
@@ -91,7 +92,14 @@ TEST_F(FromOutlet, AnOutletGivesItsCatchmentPathNodeFileAndFLJ) {
   // across (10 m, 2 m each): J = 2 * (980 * 24.5 / 2 + 200 * (24.5 + 64.5) / 2) / 1180² = 30.0273 ‰.
   EXPECT_EQ(run.out, "out/outlet.txt\t 1.180(km)\t30.0273(" + kPerMille + ")\tF=0.4100" + kKm2 + "\n");
   EXPECT_EQ(run.err, kEdgeNotice);
-  EXPECT_EQ(Files("out"), (std::vector<std::string>{"outlet.gpkg", "outlet.txt"}));
+  EXPECT_EQ(Files("out"), (std::vector<std::string>{"outlet.gpkg", "outlet.txt", "outlet.txt.quelvar"}));
+  // The side file says the distances are metres and where the profile came from.
+  const OriginRead origin = ReadProfileOrigin("out/outlet.txt");
+  EXPECT_EQ(origin.state, OriginState::kFound);
+  EXPECT_EQ(origin.origin.metres, std::optional<bool>(true));
+  EXPECT_EQ(origin.origin.source, "outlet");
+  EXPECT_FALSE(origin.origin.dem.empty());
+  EXPECT_FALSE(origin.origin.outlet.empty());
 
   ProfileStore store;
   RowTable rows;
@@ -131,8 +139,9 @@ TEST_F(FromOutlet, OutletsOfALayerAreEachComputedAndSummarised) {
   EXPECT_NE(records.find(",,0.410000,500205,3999010,0.00\r\nbridge.txt,79,"), std::string::npos) << records;
   EXPECT_NE(records.find(",,0.246000,500205,3999410,0.00\r\n"), std::string::npos)
       << records;  // nested: 30 rows
-  EXPECT_EQ(Files("."), (std::vector<std::string>{"bridge.gpkg", "bridge.txt", "dam.gpkg", "dam.txt",
-                                                  "dem.tif", "sections.csv"}));
+  EXPECT_EQ(Files("."),
+            (std::vector<std::string>{"bridge.gpkg", "bridge.txt", "bridge.txt.quelvar", "dam.gpkg",
+                                      "dam.txt", "dam.txt.quelvar", "dem.tif", "sections.csv"}));
 }
 
 TEST_F(FromOutlet, TwoOutletsNamingOneFileAreNotBothWritten) {
@@ -334,7 +343,8 @@ TEST_P(BadInput, IsRefusedWithAMessageAndNothingWritten) {
   EXPECT_EQ(run.status, GetParam().status);
   EXPECT_TRUE(run.err.starts_with(GetParam().err)) << run.err;
   if (std::string(GetParam().name) == "PointLayerThatIsNotPoints") {
-    EXPECT_EQ(Files("out"), (std::vector<std::string>{"mixed-1.gpkg", "mixed-1.txt"}));  // the point is made
+    EXPECT_EQ(Files("out"), (std::vector<std::string>{"mixed-1.gpkg", "mixed-1.txt",
+                                                      "mixed-1.txt.quelvar"}));  // the point is made
   } else {
     EXPECT_EQ(Files("."), before);
   }
