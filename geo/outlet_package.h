@@ -33,25 +33,22 @@ class PackageTemplate {
   std::string bytes_;
 };
 
-// A GeoPackage written beside its final place and renamed into it only once it is complete: never a
-// half-written one at `path`. Without `replace` an existing file is refused before anything is written.
+// A GeoPackage made whole in memory, then put at its place by the writer of every output
+// (core/file_replacement.h): never a half-written one at `path`, and an old one kept byte for byte when
+// the write fails. Without `replace` an existing file is refused before anything is written.
 class PackageWriter {
  public:
-  // Writes the template with its features, the given and the snapped point, the catchment and its
-  // longest flow path, into the temporary file; throws a Failure naming `path`.
+  // Makes the template with its features, the given and the snapped point, the catchment and its
+  // longest flow path, in GDAL's memory file system; throws a Failure naming `path`.
   PackageWriter(const std::string& path, const PackageTemplate& empty, const OutletPackage& package,
                 bool replace);
-  // Removes the temporary file unless it was put in place.
-  ~PackageWriter();
-  PackageWriter(const PackageWriter&) = delete;
-  PackageWriter& operator=(const PackageWriter&) = delete;
 
-  // Renames the written file into place.
+  // Writes the file at its place (created, or replaced with `replace`); throws a Failure naming it.
   void Commit();
 
  private:
-  std::string path_, temporary_;
-  bool committed_ = false;
+  std::string path_, bytes_;
+  bool replace_;
 };
 
 }  // namespace quelvar::geo
