@@ -114,6 +114,7 @@ PackageTemplate::PackageTemplate(const OGRSpatialReference& crs) {
   const std::string path = MemoryName();
   {
     const CPLConfigOptionSetter journal("OGR_SQLITE_JOURNAL", "OFF", false);
+    const CPLConfigOptionSetter spatialite("SPATIALITE_LOAD", "FALSE", false);  // see the writer
     GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GPKG");
     std::unique_ptr<GDALDataset, Closer> dataset(
         driver == nullptr ? nullptr : driver->Create(path.c_str(), 0, 0, 0, GDT_Unknown, nullptr));
@@ -149,6 +150,9 @@ PackageWriter::PackageWriter(const std::string& path, const PackageTemplate& emp
     VSIFCloseL(VSIFileFromMemBuffer(memory.c_str(), copy, bytes.size(), true));
     const CPLConfigOptionSetter journal("OGR_SQLITE_JOURNAL", "OFF", false);
     const CPLConfigOptionSetter synchronous("OGR_SQLITE_SYNCHRONOUS", "OFF", false);
+    // Nothing here needs SpatiaLite's SQL functions, and each connection of it opens the PROJ
+    // database anew: milliseconds per outlet.
+    const CPLConfigOptionSetter spatialite("SPATIALITE_LOAD", "FALSE", false);
     std::unique_ptr<GDALDataset, Closer> dataset(GDALDataset::FromHandle(GDALOpenEx(
         memory.c_str(), GDAL_OF_VECTOR | GDAL_OF_UPDATE | GDAL_OF_VERBOSE_ERROR, nullptr, nullptr, nullptr)));
     if (dataset == nullptr) throw Failure(errors.Last(""));
