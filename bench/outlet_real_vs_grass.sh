@@ -17,7 +17,7 @@ calc=$(realpath "${1:-build/release/cli/quelvar-calc}")
 runs=${2:-5}
 picture=${3:+$(realpath "$3")}
 here=$(dirname "$(realpath "$0")")
-for package in grass-core python3-matplotlib python3-numpy; do
+for package in python3-matplotlib python3-numpy; do
   dpkg -s "$package" >/dev/null 2>&1 || apt-get install -y -q "$package" >/dev/null
 done
 work=$(mktemp -d)
@@ -28,27 +28,14 @@ cd "$work"
 outlet=-84.17333333333333,36.5775
 echo "DEM: the Jacksboro fault SRTM, 403 x 344 cells of 3 arc-seconds (EPSG:4326); outlet $outlet"
 
-grass -c EPSG:4326 -e "$work/grassdb/dem" >/dev/null 2>&1
-cat >import.sh <<'GRASS'
-set -e
-r.in.gdal -o --quiet input=dem.asc output=dem
-g.region raster=dem
-GRASS
-grass "$work/grassdb/dem/PERMANENT" --exec bash import.sh >/dev/null 2>&1
-cat >grass.sh <<GRASS
-set -e
-start=\$(date +%s.%N)
-r.watershed -s --quiet --overwrite elevation=dem accumulation=acc drainage=drain
-r.water.outlet --quiet --overwrite input=drain output=basin coordinates=$outlet
-echo "\$(date +%s.%N) - \$start" | bc >>grass_times
-GRASS
-median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2)}'; }
+. "$here/outlet_grass.sh"
+grass_import EPSG:4326 dem.asc
 seconds() { local start; start=$(date +%s.%N); "$@" >/dev/null 2>&1; echo "$(date +%s.%N) - $start" | bc; }
 
 : >grass_times
 : >one_times
 for run in $(seq "$runs"); do
-  grass "$work/grassdb/dem/PERMANENT" --exec bash grass.sh >/dev/null 2>&1
+  grass_time "$outlet"
   seconds "$calc" --from-outlet dem.asc --outlet "$outlet" --snap 0 --out one --overwrite >>one_times
 done
 grass_s=$(median <grass_times)
@@ -57,13 +44,7 @@ echo "GRASS r.watershed -s + r.water.outlet: median $grass_s s over $runs runs"
 echo "quelvar-calc --from-outlet, one outlet:  median $one_s s"
 echo "one outlet / GRASS: $(echo "scale=3; $one_s / $grass_s" | bc)  (target at most 0.5)"
 
-cat >export.sh <<'GRASS'
-set -e
-r.stats -a -n --quiet input=basin >basin_area
-r.out.gdal --quiet --overwrite -c input=drain output=drain.bil format=EHdr type=Int32
-r.out.gdal --quiet --overwrite -c input=basin output=basin.bil format=EHdr type=Int32
-GRASS
-grass "$work/grassdb/dem/PERMANENT" --exec bash export.sh >/dev/null 2>&1
+grass_export
 read -r grass_cells grass_path < <(/usr/bin/python3 "$here/outlet_grass_trace.py" drain.bil basin.bil geographic)
 grass_area=$(awk '{printf "%.6f", $2 / 1e6}' basin_area)
 "$calc" --from-outlet dem.asc --outlet "$outlet" --snap 0 --out check --summary 2>/dev/null >check.csv
