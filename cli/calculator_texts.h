@@ -177,6 +177,9 @@ inline constexpr const char* kNoProfileReported = "no profile computed, so no re
 inline constexpr const char* kNotAReport =
     "exists and is no report (neither a PDF nor an OpenDocument text), so nothing was written: --force "
     "replaces it";
+inline std::string OutputIsOwnStream(const std::string& file, const char* stream) {
+  return file + " is the file of this run's " + stream + ", so nothing was written: name another file";
+}
 inline std::string WouldOverwriteProfile(const std::string& file) {
   return "the report would overwrite the profile " + file + ", so nothing was written";
 }

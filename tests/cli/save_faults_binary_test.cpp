@@ -35,8 +35,8 @@ struct OutputCase {
   Whole whole;
 };
 
-const char* const kCalls[] = {"write",     "pwrite",   "fsync",    "fdatasync", "close",
-                              "ftruncate", "rename",   "renameat", "renameat2", "linkat"};
+const char* const kCalls[] = {"write",     "pwrite", "fsync",    "fdatasync", "close",
+                              "ftruncate", "rename", "renameat", "renameat2", "linkat"};
 const int kErrors[] = {ENOSPC, EIO, EDQUOT};
 
 struct Ended {
@@ -135,7 +135,8 @@ TEST_P(OutputsUnderFaults, WriteTheWholeFileOrKeepTheOldOne) {
       Reset();
       const int error = kErrors[nth % 3];
       const Ended run = Calc(call, nth, error);
-      const std::string at = std::string(call) + " #" + std::to_string(nth) + " failing with " + strerror(error);
+      const std::string at =
+          std::string(call) + " #" + std::to_string(nth) + " failing with " + strerror(error);
       const bool exists = std::filesystem::exists(folder_.Path(c.output));
       const std::string now = exists ? test::ReadBytes(folder_.Path(c.output)) : "";
       EXPECT_EQ(LeftBehind(), std::vector<std::string>{}) << at;
@@ -161,11 +162,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OutputCase{"import_new", {"--import", "t.csv"}, "t.txt", "", Whole::kSameBytes},
         OutputCase{"import_force", {"--import", "t.csv", "--force"}, "t.txt", kOldNodes, Whole::kSameBytes},
-        OutputCase{"from_dem_overwrite",
-                   {"--from-dem", "dem.tif", "--line", "rivers.gpkg", "--name", "name", "--out", ".", "--overwrite"},
-                   "creek.txt",
-                   kOldNodes,
-                   Whole::kSameBytes},
+        OutputCase{
+            "from_dem_overwrite",
+            {"--from-dem", "dem.tif", "--line", "rivers.gpkg", "--name", "name", "--out", ".", "--overwrite"},
+            "creek.txt",
+            kOldNodes,
+            Whole::kSameBytes},
         OutputCase{"report_pdf_replaced", {"--report", "r.pdf", "km.txt"}, "r.pdf", kOldPdf, Whole::kPdf},
         OutputCase{"report_odt_new", {"--report", "r.odt", "km.txt"}, "r.odt", "", Whole::kOdt}),
     test::CaseName{});
