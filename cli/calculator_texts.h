@@ -276,6 +276,12 @@ inline std::string NodeFileIsATable(const std::string& nodeFile, const std::stri
   return nodeFile + " is the table " + table +
          " of this run: nothing was written (import this table alone, with --out naming another node file)";
 }
+inline std::string NodeFileWrittenBefore(const std::string& nodeFile) {
+  return nodeFile +
+         " is written already by this run, for another table or sheet: nothing was written for this one "
+         "(import "
+         "it alone, with --out naming another node file)";
+}
 inline std::string NodeFileOfTwoTables(const std::string& nodeFile, const std::string& table) {
   return nodeFile + " is also the node file of " + table +
          ": nothing was written (import one of them alone, with --out naming another node file)";
