@@ -25,7 +25,7 @@ std::string Place(const LineProblem& problem, const char* linePrefix) {
 }  // namespace
 
 WriteFailure::WriteFailure(std::string file, const Failure& write, const std::string& madeFor)
-    : Failure(write.Kind(), write.what() + texts::WritingFor(madeFor), write.Row(),
+    : Failure(write.Kind(), MessageAndReason(write) + texts::WritingFor(madeFor), write.Row(),
               write.Cause() ? std::make_shared<Failure>(*write.Cause()) : nullptr, write.Detail(),
               write.Reason()),
       file_(std::move(file)) {}

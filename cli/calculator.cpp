@@ -15,6 +15,7 @@
 #include "cli/modes.h"
 #include "cli/options.h"
 #include "cli/ordered_work.h"
+#include "cli/profile_unit.h"
 #include "core/extended.h"
 #include "core/table_text.h"
 
@@ -69,18 +70,64 @@ class Items {
   std::deque<std::string> folderFiles_;  // the files of folder arguments; a deque keeps them in place
 };
 
+// The unit each file is computed in: --unit, or the one its side file names (profile_unit.h). A
+// summary's columns have one unit: metres where every file's side file says so, else --unit's.
+class FileUnits {
+ public:
+  FileUnits(const Options& given, const Items& items) : run_(given), notices_(items.size()) {
+    const Mode mode = given.mode;
+    byFile_ =
+        mode == Mode::kResults || mode == Mode::kSheet || mode == Mode::kSummary || mode == Mode::kReport;
+    oneUnit_ = mode == Mode::kSummary;
+    if (oneUnit_ && !given.unitGiven) {
+      std::vector<std::string> files;
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!items.ListingFailure(i)) files.push_back(items.Name(i));
+      }
+      run_.metres = AllSideFilesSayMetres(files);
+    }
+    if (byFile_ && !oneUnit_) {
+      other_ = run_;
+      other_.metres = !run_.metres;
+    }
+    items_ = &items;
+  }
+  const Options& Run() const { return run_; }
+  // The options of file i; its notice is kept for Notice. Throws where its unit is in doubt.
+  const Options& Of(std::size_t i) const {
+    if (!byFile_) return run_;
+    const FileUnit unit = UnitOf(items_->Name(i), run_, oneUnit_);
+    notices_[i] = unit.notice;
+    return unit.metres == run_.metres ? run_ : other_;
+  }
+  // Says file i's notice, in its place before the file's output.
+  void Notice(std::size_t i, std::ostream& out, std::ostream& err) const {
+    if (notices_[i].empty()) return;
+    out.flush();
+    err << items_->Name(i) << texts::kNotice << notices_[i] << '\n';
+  }
+
+ private:
+  Options run_, other_;
+  const Items* items_ = nullptr;
+  bool byFile_ = false, oneUnit_ = false;
+  mutable std::vector<std::string> notices_;  // each file's, set by the job that processes it
+};
+
 // Each file is processed on its own, into its own buffer, on one of the jobs' threads; the buffers are
 // emitted in the order of the arguments, so the output is the same bytes for any number of jobs. A
 // document mode keeps each file's part, or its failure, for the document written after the last file.
-int RunFiles(const Options& options, std::ostream& out, std::ostream& err) {
-  const ModeSteps& mode = StepsOf(options.mode);
+int RunFiles(const Options& given, std::ostream& out, std::ostream& err) {
+  const ModeSteps& mode = StepsOf(given.mode);
+  const Items items(given, mode);
+  const FileUnits units(given, items);
+  const Options& options = units.Run();
   if (mode.begin) mode.begin(options, out);
   if (mode.clashes) {
     const std::vector<OutputClash> clashes = mode.clashes(options);
     for (const OutputClash& clash : clashes) Emit(clash.file, Outcome{"", clash.message}, mode, out, err);
     if (!clashes.empty()) return kSomeFailed;
   }
-  const Items items(options, mode);
   // A document, and the node files --import writes, are made one file after the other.
   const bool oneByOne = !ExtendedThreadSafe() || mode.document || options.mode == Mode::kImport;
   const unsigned jobs = oneByOne ? 1 : options.jobs > 0 ? options.jobs : AvailableCores();
@@ -94,15 +141,17 @@ int RunFiles(const Options& options, std::ostream& out, std::ostream& err) {
         if (outputFailed) return Outcome{};
         if (const Outcome* failure = items.ListingFailure(i)) return *failure;
         return Attempt([&](std::ostream& output) {
+          const Options& fileOptions = units.Of(i);
           if (mode.document) {
-            parts.push_back(mode.document->part(items.Name(i), options));
+            parts.push_back(mode.document->part(items.Name(i), fileOptions));
           } else {
-            mode.file(items.Name(i), options, output);
+            mode.file(items.Name(i), fileOptions, output);
           }
         });
       },
       [&](std::size_t i, Outcome& outcome) {
         if (outputFailed) return;
+        units.Notice(i, out, err);
         const bool succeeded = Emit(items.Name(i), outcome, mode, out, err);
         if (!out) outputFailed = true;
         if (succeeded) return;

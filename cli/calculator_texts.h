@@ -24,6 +24,10 @@ inline constexpr const char* kUsage =
     "       quelvar-calc --from-dem DEM --line LINES [--layer NAME] [--where EXPR | --feature FID]\n"
     "                    [--name FIELD] [--step METRES] [--unit m|km] [--out FOLDER] [--keep-direction]\n"
     "                    [--overwrite] [--summary]\n"
+    "       quelvar-calc --from-outlet DEM (--outlet X,Y [--crs CRS] | --outlets POINTS [--layer NAME]\n"
+    "                    [--where EXPR] [--name FIELD]) [--snap METRES] [--step METRES] [--unit m|km]\n"
+    "                    [--extent XMIN,YMIN,XMAX,YMAX] [--filled] [--out FOLDER] [--overwrite]\n"
+    "                    [--summary]\n"
     "\n"
     "Reads each node file (one node per line: distance, then elevation in metres) exactly as the\n"
     "Quelvar window does and prints, for each file that loads:\n"
@@ -32,7 +36,8 @@ inline constexpr const char* kUsage =
     "  with --nodes, one line per node: ROW<TAB>DISTANCE<TAB>ELEVATION as the window's grid shows them.\n"
     "A file that fails is reported on standard error as FILE: MESSAGE, or as FILE:LINE: MESSAGE: \"TEXT\"\n"
     "where a line of it is at fault (\"bad.txt:3: Invalid numeric input: \"12,5\"\"); the others are still\n"
-    "processed.\n"
+    "processed. Without --unit, a file whose side file FILE.quelvar (written by --from-dem and --import)\n"
+    "names its unit is computed in that unit.\n"
     "\n"
     "--sheet FILE prints the computation of one file for checking by hand, as tab-separated values:\n"
     "a '#' line saying what the values are, a row naming the columns, then node 0 and one row per\n"
@@ -110,6 +115,22 @@ inline constexpr const char* kUsage =
     "  --out FOLDER      where the node files go (default the current folder; made when missing)\n"
     "  --keep-direction  distance 0 at the line's first point instead of its lower end\n"
     "  --overwrite       replace node files that exist (without it, such a line fails)\n"
+    "--from-outlet DEM --outlet X,Y finds the catchment of a section on the DEM and its longest flow\n"
+    "path, and computes the path's profile: the DEM (band 1, at most 100,000,000 cells, or the window\n"
+    "--extent reads) is filled from its edge and its nodata by a priority flood, flats drained towards\n"
+    "where they spill, and each cell drains to its steepest neighbour (D8, true distances and cell areas:\n"
+    "planar, or on the ellipsoid in a geographic system). The outlet moves to the cell of largest flow\n"
+    "accumulation within --snap METRES (default two cells; 0 leaves it), said in a notice. Into --out it\n"
+    "writes NAME.txt, the node file along the longest flow path (distance 0 at the outlet, sampled as\n"
+    "--from-dem samples a line), and NAME.gpkg with the layers outlet, catchment (area_km2) and flowpath\n"
+    "(length_m), then prints FILE<TAB>LENGTH<TAB>SLOPE<TAB>F=AREA(km\xC2\xB2); --summary adds the columns\n"
+    "area_km2, outlet_x, outlet_y and snapped_m. A catchment that reaches the DEM's edge or its nodata\n"
+    "is a notice (F and L are then lower bounds).\n"
+    "  --outlet X,Y      the outlet, in the DEM's coordinate system unless --crs names another\n"
+    "  --outlets POINTS  each point of a layer GDAL reads (CSV with X and Y columns too), one result\n"
+    "                    each; --layer, --where and --name as for --from-dem (NAME: the field, else\n"
+    "                    LAYER-FID)\n"
+    "  --filled          the profile's elevations from the filled surface instead of the DEM\n"
     "\n"
     "Options:\n"
     "  --unit km|m   the unit of the distances in the files (default km, with --from-dem m); the length\n"
@@ -191,7 +212,7 @@ inline std::string BadStep(const std::string& text) {
 }
 inline constexpr const char* kDemOptionsNeedFromDem =
     "--line, --layer, --where, --feature, --name, --step, --keep-direction and --overwrite go with "
-    "--from-dem DEM";
+    "--from-dem DEM (--layer, --where, --name, --step and --overwrite with --from-outlet DEM too)";
 inline constexpr const char* kFromDemNeedsLine = "--from-dem needs --line LINES";
 inline constexpr const char* kWhereOrFeature = "--where and --feature exclude each other";
 inline constexpr const char* kFromDemModes =
@@ -238,6 +259,34 @@ inline std::string FeaturePrefix(const std::string& layer, long long fid) {
   return "layer " + layer + ", feature " + std::to_string(fid);
 }
 inline constexpr const char* kNotice = ": notice: ";
+
+// The side file beside a node file (core/profile_origin.h): its failures and notices, after the
+// node file's name.
+inline std::string UnitName(bool metres) { return metres ? "m" : "km"; }
+inline std::string SideFileNotWritten(const std::string& side, const std::string& message,
+                                      const std::string& reason) {
+  return "the side file " + side + " cannot be written: " + message +
+         (reason.empty() ? "" : " (" + reason + ")");
+}
+inline std::string SideFileIsAnInput(const std::string& side) {
+  return "the side file " + side +
+         " would be written over an input of this run: name the node file otherwise";
+}
+inline std::string SideFileNotRead(const std::string& side, const std::string& problem, bool metres) {
+  return side + " is not read (" + problem + "): the distances are taken in " + UnitName(metres);
+}
+inline std::string SideUnitOverridden(const std::string& side, bool sideMetres) {
+  return side + " says the distances are in " + UnitName(sideMetres) + "; --unit " + UnitName(!sideMetres) +
+         " is used as given";
+}
+inline std::string SideFileStale(const std::string& side, bool sideMetres) {
+  return side + " says the distances are in " + UnitName(sideMetres) +
+         ", but the node file has changed since it was written: give --unit m or --unit km";
+}
+inline std::string SideUnitAgainstColumns(const std::string& side, bool sideMetres) {
+  return side + " says the distances are in " + UnitName(sideMetres) + ", but the summary's columns are in " +
+         UnitName(!sideMetres) + ": give --unit " + UnitName(sideMetres) + ", or summarise such files apart";
+}
 
 // --import: what it wrote, "survey.txt<TAB>3 nodes", with the unit the table's header gives.
 inline std::string Imported(const std::string& nodeFile, std::size_t nodes) {

@@ -4,6 +4,7 @@
 
 #include "cli/calculator_texts.h"
 #include "cli/options.h"
+#include "cli/outlet_texts.h"
 
 namespace quelvar {
 namespace {
@@ -34,6 +35,7 @@ double Step(const std::string& text) {
 }  // namespace
 
 bool ParseDemOption(Options& options, const std::vector<std::string>& args, std::size_t& i) {
+  if (ParseOutletOption(options, args, i)) return true;
   const std::string& arg = args[i];
   const auto is = [&arg](const std::string& name) { return arg == name || arg.starts_with(name + "="); };
   const auto value = [&](const std::string& name) {
@@ -43,6 +45,7 @@ bool ParseDemOption(Options& options, const std::vector<std::string>& args, std:
     return options.fromDem ? *options.fromDem : options.fromDem.emplace();
   };
   if (is("--from-dem")) {
+    if (dem().outlet && dem().outlet->command) throw ArgumentProblem(texts::kFromDemOrFromOutlet);
     dem().dem = value("--from-dem");
   } else if (is("--line")) {
     dem().lines = value("--line");
@@ -68,12 +71,13 @@ bool ParseDemOption(Options& options, const std::vector<std::string>& args, std:
 
 void CheckDemOptions(Options& options, bool unitGiven) {
   const DemOptions& dem = *options.fromDem;
+  if (dem.outlet) CheckOutletOptions(options);
   if (dem.dem.empty()) throw ArgumentProblem(texts::kDemOptionsNeedFromDem);
-  if (dem.lines.empty()) throw ArgumentProblem(texts::kFromDemNeedsLine);
+  if (dem.lines.empty() && !dem.outlet) throw ArgumentProblem(texts::kFromDemNeedsLine);
   if (!dem.where.empty() && dem.feature) throw ArgumentProblem(texts::kWhereOrFeature);
   if (options.mode == Mode::kNodes || options.mode == Mode::kSheet || options.mode == Mode::kReport ||
       options.mode == Mode::kImport)
-    throw ArgumentProblem(texts::kFromDemModes);
+    throw ArgumentProblem(dem.outlet ? texts::kFromOutletModes : texts::kFromDemModes);
   if (!options.files.empty()) throw ArgumentProblem(texts::FromDemTakesNoFiles(options.files.front()));
   if (dem.folder.empty()) throw ArgumentProblem(texts::NeedsValue("--out"));
   // Profiles from a DEM hold their distances to 0.01 m; to 0.01 km, nodes finer than 10 m would merge.

@@ -7,6 +7,7 @@
 
 #include "cli/calculator_texts.h"
 #include "cli/node_file_output.h"
+#include "cli/profile_unit.h"
 #include "cli/workbook_import.h"
 #include "core/node_file.h"
 #include "core/table_node_file.h"
@@ -35,6 +36,17 @@ std::optional<std::string> KeyOf(const std::string& file) {
   struct stat status {};
   if (stat(file.c_str(), &status) != 0) return std::nullopt;
   return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino);
+}
+
+// Where the node file came from, for its side file: the table, and the unit its header names.
+ProfileOrigin TableOrigin(const std::string& table, DistanceUnit unit) {
+  ProfileOrigin origin;
+  if (unit != DistanceUnit::kNotNamed) origin.metres = unit == DistanceUnit::kMetres;
+  origin.source = "table";
+  std::error_code ignored;  // a table just read has a place; without one, the name as given
+  const std::filesystem::path absolute = std::filesystem::absolute(table, ignored);
+  origin.table = absolute.empty() ? table : absolute.lexically_normal().string();
+  return origin;
 }
 
 // What the import chose and skipped, one line each after its result line.
@@ -68,6 +80,7 @@ ImportedTable PrepareImport(const std::string& table, const TableRead& read, con
     throw TableFailure(imported.shownOtherwise);
   }
   CheckTarget(table, nodeFile, options.force);
+  CheckOriginIsNoInput(nodeFile, {table});
   return {nodeFile, std::move(imported)};
 }
 
@@ -79,6 +92,7 @@ void SaveImport(const std::string& table, const ImportedTable& import, const Tab
                         table))
     throw Failure(texts::NodeFileExists(import.nodeFile));  // made since it was looked at
   if (const std::optional<std::string> key = KeyOf(import.nodeFile)) options.imported->insert(*key);
+  WriteOriginBeside(import.nodeFile, TableOrigin(table, read.unit));
   out << texts::Imported(PrintableText(import.nodeFile), read.nodes.size());
   if (read.unit == DistanceUnit::kMetres) out << texts::kHeaderSaysMetres;
   if (read.unit == DistanceUnit::kKilometres) out << texts::kHeaderSaysKilometres;

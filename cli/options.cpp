@@ -77,7 +77,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
       if (options.reportFile.empty()) throw ArgumentProblem(texts::NeedsValue("--report"));
     } else if (arg == "--unit" || arg.starts_with("--unit=")) {
       SetUnit(options, args, i);
-      unitGiven = true;
+      unitGiven = options.unitGiven = true;
     } else if (arg == "--jobs" || arg.starts_with("--jobs=")) {
       SetJobs(options, args, i);
     } else if (arg == "--out" || arg.starts_with("--out=")) {

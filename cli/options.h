@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <set>
@@ -22,24 +23,38 @@ enum class Mode {
   kReport,   // --report OUT.pdf: one calculation report of all the files
 };
 
+// --from-outlet: the catchment and longest flow path of each outlet on a DEM, the path's node file
+// computed as a given one is. The DEM and the options the two commands share are in DemOptions.
+struct OutletOptions {
+  bool command = false;                         // --from-outlet itself given, not only its options
+  std::optional<std::array<double, 2>> outlet;  // --outlet X,Y
+  std::string crs;                              // --crs CRS: the outlet's system; "" for the DEM's
+  std::string points;                           // --outlets POINTS: a point layer GDAL reads
+  std::optional<double> snap;                   // --snap METRES; else two cells
+  bool filled = false;                          // --filled: the node file's elevations conditioned
+  std::optional<std::array<double, 4>> extent;  // --extent XMIN,YMIN,XMAX,YMAX: the window read
+};
+
 // --from-dem: node files made from a DEM along the lines of a layer, then computed as given files are.
 struct DemOptions {
-  std::string dem;                   // --from-dem DEM: any raster GDAL reads
-  std::string lines;                 // --line LINES: any vector data set GDAL reads
-  std::string layer;                 // --layer NAME; "" for the data set's only line layer
-  std::string where;                 // --where EXPR: an attribute filter
-  std::optional<long long> feature;  // --feature FID
-  std::string nameField;             // --name FIELD: names the node files; else LAYER-FID
-  std::optional<double> step;        // --step METRES; else the DEM's cell size
-  std::string folder = ".";          // --out FOLDER, made when missing
-  bool keepDirection = false;        // --keep-direction: distance 0 at the line's first point
-  bool overwrite = false;            // --overwrite: replace node files that exist
+  std::string dem;                      // --from-dem DEM: any raster GDAL reads
+  std::string lines;                    // --line LINES: any vector data set GDAL reads
+  std::string layer;                    // --layer NAME; "" for the data set's only line layer
+  std::string where;                    // --where EXPR: an attribute filter
+  std::optional<long long> feature;     // --feature FID
+  std::string nameField;                // --name FIELD: names the node files; else LAYER-FID
+  std::optional<double> step;           // --step METRES; else the DEM's cell size
+  std::string folder = ".";             // --out FOLDER, made when missing
+  bool keepDirection = false;           // --keep-direction: distance 0 at the line's first point
+  bool overwrite = false;               // --overwrite: replace node files that exist
+  std::optional<OutletOptions> outlet;  // set for --from-outlet DEM, whose outlets take the lines' place
 };
 
 // The calculator's arguments, read once; everything after reads this and never the arguments.
 struct Options {
   Mode mode = Mode::kResults;
-  bool metres = false;  // --unit m: the distances in the files are metres (the default with --from-dem)
+  bool metres = false;     // --unit m: the distances in the files are metres (the default with --from-dem)
+  bool unitGiven = false;  // --unit given: it holds for every file, whatever a side file says
   bool help = false;
   unsigned jobs = 0;               // --jobs N: files processed at once; 0 for the cores this process may use
   std::vector<std::string> files;  // as given, in order: node files (--summary: folders too), tables
@@ -88,8 +103,15 @@ bool ParseDemOption(Options& options, const std::vector<std::string>& args, std:
 // Whether the --from-dem options make sense together and with the rest; metres are its default unit.
 void CheckDemOptions(Options& options, bool unitGiven);
 
-// The options that go with --import (import_options.cpp), but --out and --force: reads the one at
-// args[i] and returns true, or returns false for any other argument.
+// --from-outlet and the options only it takes (outlet_options.cpp): reads the one at args[i] into
+// options.fromDem and returns true, or returns false for any other argument.
+bool ParseOutletOption(Options& options, const std::vector<std::string>& args, std::size_t& i);
+
+// Whether the --from-outlet options make sense together and with the rest (CheckDemOptions's part).
+void CheckOutletOptions(const Options& options);
+
+// The options that go with --import (import_options.cpp), but --out and --force: reads the one at args[i] and
+// returns true, or returns false for any other argument.
 bool ParseImportOption(Options& options, const std::vector<std::string>& args, std::size_t& i);
 
 // With --import, --sheet NAME and --layer NAME choose a workbook's sheet (--sheet alone is then no

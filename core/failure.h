@@ -72,6 +72,12 @@ class Failure : private FailureFacts, public std::runtime_error {
   const std::string& Reason() const { return reason_; }
 };
 
+// A failure's message with the system's reason after it where the message is only a number, for the
+// calculator, which shows the fixed file messages: "I/O error 112: No space left on device". The
+// worded ones ("File access denied") stand alone: the system's errno would not be the whole story
+// for a folder or a device refused as no regular file.
+std::string MessageAndReason(const Failure& failure);
+
 // A problem met at a place in a file: its line (from 1; 0 for the file as a whole), the text there
 // (may be empty) and the message.
 struct LineProblem {
@@ -116,7 +122,8 @@ inline constexpr const char* kInvalidFilename = "Invalid filename";
 inline constexpr const char* kTooManyOpenFiles = "Too many open files";
 inline constexpr const char* kFileAccessDenied = "File access denied";
 inline constexpr const char* kNothingWrittenToPipe = "Nothing was written to the pipe within 5 seconds";
-inline std::string IoErrorMessage(int code) { return "I/O error " + std::to_string(code); }
+inline constexpr const char* kIoErrorPrefix = "I/O error ";
+inline std::string IoErrorMessage(int code) { return kIoErrorPrefix + std::to_string(code); }
 // A write in place that failed and could not even put the old bytes back (the copy's path, if one was made).
 inline Failure OldContentsNotWrittenBack(const Failure& write, const std::string& copy) {
   const std::string text = std::string(write.what()) + ". The old contents could not be written back" +

@@ -94,4 +94,10 @@ Failure FileFailure(int error, const std::string& name) {
 
 void ThrowFileError(int error, const std::string& name) { throw FileFailure(error, name); }
 
+std::string MessageAndReason(const Failure& failure) {
+  const std::string message = failure.what();
+  if (failure.Reason().empty() || !message.starts_with(kIoErrorPrefix)) return message;
+  return message + ": " + failure.Reason();
+}
+
 }  // namespace quelvar

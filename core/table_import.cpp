@@ -142,18 +142,28 @@ TableShape ShapeOf(const std::vector<Row>& rows, const TableLayout& layout) {
 
 const char* UnitName(DistanceUnit unit) { return unit == DistanceUnit::kKilometres ? "km" : "m"; }
 
-// The distances' unit: the user's, the header's, the unit row's, metres for chainages.
+// Whether the distance column is one of chainages: every number of it "K1+210.75" (metres, whatever
+// a header says). A column mixing them with plain numbers reads neither as chainages: those fail.
+bool Chainages(const std::vector<Row>& rows, const TableLayout& layout, std::size_t column) {
+  bool any = false;
+  for (std::size_t r = layout.first; r < layout.end; ++r) {
+    if (column >= rows[r].fields.size() || rows[r].fields[column].empty()) continue;
+    if (!ChainageMetres(rows[r].fields[column])) return false;
+    any = true;
+  }
+  return any;
+}
+
+// The distances' unit: metres for chainages, the user's, the header's, the unit row's.
 std::pair<DistanceUnit, const char*> UnitOf(const std::vector<Row>& rows, const TableLayout& layout,
-                                            const ColumnChoice& choice, const TableOptions& options) {
+                                            const ColumnChoice& choice, const TableOptions& options,
+                                            bool chainages) {
+  if (chainages) return {DistanceUnit::kMetres, "of the chainages"};
   if (options.unit) return {*options.unit, "as chosen"};
   if (choice.unit != DistanceUnit::kNotNamed) return {choice.unit, "from the header"};
   if (layout.unitRow && choice.distance < rows[*layout.unitRow].fields.size()) {
     const DistanceUnit unit = UnitOfUnitField(rows[*layout.unitRow].fields[choice.distance]);
     if (unit != DistanceUnit::kNotNamed) return {unit, "from the unit row"};
-  }
-  for (std::size_t r = layout.first; r < layout.end; ++r) {
-    if (choice.distance < rows[r].fields.size() && ChainageMetres(rows[r].fields[choice.distance]))
-      return {DistanceUnit::kMetres, "of the chainages"};
   }
   return {DistanceUnit::kNotNamed, ""};
 }
@@ -273,8 +283,9 @@ TableRead ReadRows(Reading& reading, const std::vector<Row>& rows, const TableOp
   if (x.problem || h.problem) return std::move(reading).Done();
   read.distance = {choice.distance, nameOf(choice.distance), x.style};
   read.elevation = {choice.elevation, nameOf(choice.elevation), h.style};
-  auto [unit, unitFrom] = UnitOf(rows, layout, choice, options);
-  ColumnRule distanceRule{x.style.decimal, true, 0, kDistancePlaces};
+  const bool chainages = Chainages(rows, layout, choice.distance);
+  auto [unit, unitFrom] = UnitOf(rows, layout, choice, options, chainages);
+  ColumnRule distanceRule{x.style.decimal, chainages, 0, kDistancePlaces};
   const ColumnRule elevationRule{h.style.decimal, false, 0, kElevationPlaces};
   std::string unitText = unitFrom;
   if (options.toUnit && *options.toUnit != DistanceUnit::kNotNamed) {

@@ -21,10 +21,10 @@ enum class DecimalMark { kPoint, kComma };
 struct TableOptions {
   std::optional<Separator> separator;   // detected when not given
   std::optional<TableColumns> columns;  // from the header, or the table's two columns, when not given
-  std::optional<DecimalMark> decimal;   // decided from the table's numbers when not given
-  std::optional<DistanceUnit> toUnit;   // distances converted to it, exactly in decimal
-  std::optional<DistanceUnit> unit;     // the distances' unit over what the header says
-  int firstLine = 0;                    // the line of the first row of nodes; 0: found
+  std::optional<DecimalMark> decimal = std::nullopt;  // decided from the table's numbers when not given
+  std::optional<DistanceUnit> toUnit = std::nullopt;  // distances converted to it, exactly in decimal
+  std::optional<DistanceUnit> unit = std::nullopt;    // the distances' unit over what the header says
+  int firstLine = 0;  // the line of the first row of nodes, the rows above it titles and the header; 0: found
 };
 
 struct TableNode {
@@ -67,8 +67,9 @@ struct TableRead {
   int headerLine = 0;  // 0 when the table has no header
   ChosenColumn distance;
   ChosenColumn elevation;
-  // What the import chose where it had to choose, and the rows it skipped, in the order of their
-  // lines: for the user to see before the numbers are used.
+  // What the import chose where it had to choose, and the rows it skipped: for the user to see
+  // before the numbers are used. First the summary (kColumns, kNumberStyle, kUnit, kRows; given only
+  // with nodes), then the others in the order of their lines.
   std::vector<TableNotice> notices;
   // The table's first kFirstRowsKept rows as cells (after the separator's choice), whatever came
   // of them: for a column chooser when ColumnsUndecided.
@@ -79,11 +80,16 @@ struct TableRead {
 // two candidates for one, map coordinates without distances): a person may choose them.
 bool ColumnsUndecided(const TableRead& read);
 
-// The nodes of a table, or its problems. Without a given separator, the one standing in most
-// records (tab, then ";", then ",") separates when it stands in more than half of them, otherwise
-// blanks do; a table that fails with commas but reads with blanks has decimal commas ("1,5 101,75").
-// The first record is a header when none of its fields is a number. Blank rows, rows of empty fields
-// and "#" comment lines are skipped.
+// The nodes of a table, or its problems. A file of another kind (a PDF, an image, a workbook) is
+// refused as no table (kNotATable). Without a given separator, a first line "sep=;" names it, else
+// the one standing in most records (tab, then ";", then ",") separates when it stands in more than
+// half of them, otherwise blanks do; a table that fails with commas but reads with blanks has
+// decimal commas ("1,5 101,75"). The header is the last row without a number above the first row
+// that has one (table_layout.h: title, unit and total rows are skipped); its names choose the columns
+// (table_roles.h). Each column's decimal mark is decided from all of its numbers and, where they read
+// two ways ("1,181"), from the table's other columns, else the number is refused (kTwoReadings);
+// chainages are metres, float noise is the decimal it stands for (table_number_fix.h). Blank rows,
+// rows of empty fields and "#" comment lines are skipped.
 TableRead ReadTable(std::string_view bytes, const TableOptions& options = {});
 
 // The same for a file; a file that cannot be read throws its Failure ("File not found").

@@ -5,6 +5,7 @@
 
 #include "core/failure.h"
 #include "core/profile_store.h"
+#include "geo/cell_walk.h"
 #include "geo/geo_texts.h"
 #include "geo/line_walk.h"
 
@@ -17,12 +18,16 @@ constexpr int kLocateSteps = 60;
 constexpr double kNoticedRounding = 0.001;
 
 // Where the line first (from its first point) runs outside the DEM or over cells without data,
-// as a Failure, if it does at one of the probed distances. Between the last good probe and the
-// first bad one the place is found by bisection.
-void CheckProbes(DemRaster& dem, LineWalk& walk, std::vector<std::pair<double, SampleStatus>> probes) {
+// as a Failure, if it does at one of the probed distances or enters a cell without data at
+// `noDataEntry`, whichever comes first. Between the last good probe and the first bad one the place
+// is found by bisection.
+void CheckProbes(DemRaster& dem, LineWalk& walk, std::vector<std::pair<double, SampleStatus>> probes,
+                 std::optional<double> noDataEntry) {
   std::sort(probes.begin(), probes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   const auto bad = std::find_if(probes.begin(), probes.end(),
                                 [](const auto& probe) { return probe.second != SampleStatus::kValue; });
+  if (noDataEntry && (bad == probes.end() || *noDataEntry < bad->first))
+    throw Failure(CrossesNoData(*noDataEntry, walk.At(*noDataEntry)));
   if (bad == probes.end()) return;
   double good = bad == probes.begin() ? -1 : std::prev(bad)->first;
   double worst = bad->first;
@@ -107,7 +112,7 @@ DemProfile SampleProfile(DemRaster& dem, const LineMeasure& measure, const std::
   // The vertices between the samples too: a bend may leave the DEM where no sample falls.
   for (std::size_t i = 1; i + 1 < line.size(); ++i)
     probes.emplace_back(walk.VertexDistance(i), dem.At(line[i]).status);
-  CheckProbes(dem, walk, std::move(probes));
+  CheckProbes(dem, walk, std::move(probes), FirstNoDataEntry(dem, measure, line));
   return profile;
 }
 

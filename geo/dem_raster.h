@@ -52,6 +52,8 @@ class DemRaster {
   // cell's value when one of them is nodata or lies beyond the raster's edge. kNoData when the
   // nearest cell is nodata (the band's nodata value, or NaN), kOutside beyond the raster.
   Elevation At(Point p);
+  // Whether the cell holds data (neither the nodata value nor NaN); 0 <= col < Width(), 0 <= row < Height().
+  bool HasData(int col, int row) { return Valid(cache_.Cell(col, row)); }
 
   const TileCache& Cache() const { return cache_; }
 

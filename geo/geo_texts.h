@@ -68,6 +68,10 @@ inline std::string NoLineLayer(const std::vector<std::string>& layers) {
 inline std::string SeveralLineLayers(const std::vector<std::string>& layers) {
   return "several layers of lines (" + text::Listed(layers) + "): choose one with --layer";
 }
+inline std::string LayerChosen(const std::string& layer, const std::vector<std::string>& empty) {
+  return "layer " + layer + " chosen, the only layer of lines holding any (" + text::Listed(empty) +
+         (empty.size() == 1 ? " is" : " are") + " empty); --layer chooses another";
+}
 inline std::string NoSuchField(const std::string& layer, const std::string& field,
                                const std::vector<std::string>& fields) {
   return "layer " + layer + " has no field '" + field + "' (its fields: " + text::Listed(fields) + ")";
@@ -75,9 +79,8 @@ inline std::string NoSuchField(const std::string& layer, const std::string& fiel
 inline std::string BadFilter(const std::string& where, const std::string& cause) {
   return text::WithCause("the attribute filter '" + where + "' is not valid", cause);
 }
-inline std::string NoSuchFeature(const std::string& layer, long long fid) {
-  return "layer " + layer + " has no feature " + std::to_string(fid);
-}
+// After "layer NAME: ", which the calculator puts in front.
+inline std::string NoSuchFeature(long long fid) { return "no feature " + std::to_string(fid); }
 inline std::string LayerReadFailure(const std::string& cause) { return "the layer cannot be read: " + cause; }
 inline constexpr const char* kNoFeatureSelected = "no feature of the layer is selected";
 
@@ -126,6 +129,15 @@ inline std::string StepRounded(double asked, double used, bool fileInMetres) {
 inline std::string NameTaken(const std::string& file, long long byFeature) {
   return "the node file " + file + " is already written for feature " + std::to_string(byFeature) +
          ": name the files by a field whose values differ";
+}
+// After the --out folder's name.
+inline constexpr const char* kOutIsNotAFolder = "not a folder: --out names the folder the node files go into";
+inline constexpr const char* kOutBehindAFile =
+    "the folder cannot be made: a part of its path is not a folder";
+inline std::string NodeFileNotAFile(const std::string& file, bool folder) {
+  return "the node file " + file +
+         " cannot be written: " + (folder ? "a folder" : "something other than a file") +
+         " has its name (--overwrite replaces only files)";
 }
 inline std::string NodeFileIsAnInput(const std::string& file, const std::string& input) {
   return "the node file " + file + " is " + input +

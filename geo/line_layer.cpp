@@ -6,6 +6,7 @@
 #include "core/failure.h"
 #include "geo/gdal_session.h"
 #include "geo/geo_texts.h"
+#include "geo/layer_selection.h"
 
 namespace quelvar::geo {
 namespace {
@@ -15,29 +16,7 @@ bool MayHoldLines(OGRLayer& layer) {
   return type == wkbLineString || type == wkbMultiLineString || type == wkbUnknown;
 }
 
-std::vector<std::string> LayerNames(GDALDataset& dataset) {
-  std::vector<std::string> names;
-  for (OGRLayer* layer : dataset.GetLayers()) names.emplace_back(layer->GetName());
-  return names;
-}
-
-OGRLayer& ChooseLayer(GDALDataset& dataset, const std::string& wanted) {
-  if (!wanted.empty()) {
-    OGRLayer* layer = dataset.GetLayerByName(wanted.c_str());
-    if (layer == nullptr) throw Failure(NoSuchLayer(wanted, LayerNames(dataset)));
-    return *layer;
-  }
-  if (dataset.GetLayerCount() == 1) return *dataset.GetLayer(0);
-  std::vector<OGRLayer*> lines;
-  for (OGRLayer* layer : dataset.GetLayers()) {
-    if (MayHoldLines(*layer)) lines.push_back(layer);
-  }
-  if (lines.size() == 1) return *lines.front();
-  if (lines.empty()) throw Failure(NoLineLayer(LayerNames(dataset)));
-  std::vector<std::string> names;
-  for (OGRLayer* layer : lines) names.emplace_back(layer->GetName());
-  throw Failure(SeveralLineLayers(names));
-}
+constexpr LayerKind kLines{MayHoldLines, NoLineLayer, SeveralLineLayers};
 
 std::vector<Point> PointsOf(const OGRLineString& line) {
   std::vector<Point> points;
@@ -82,29 +61,11 @@ LineLayer::LineLayer(const std::string& path, const LineSelection& selection) : 
   dataset_.reset(GDALDataset::FromHandle(GDALOpenEx(
       path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR, nullptr, nullptr, nullptr)));
   if (dataset_ == nullptr) throw Failure(NotAVectorDataSet(errors.Last("")));
-  OGRLayer& layer = ChooseLayer(*dataset_, selection.layer);
+  OGRLayer& layer = ChooseLayer(*dataset_, selection.layer, kLines, choice_);
   layer_ = &layer;
   name_ = layer.GetName();
-  if (const OGRSpatialReference* crs = layer.GetSpatialRef(); crs != nullptr && !crs->IsEmpty()) {
-    crs_.reset(crs->Clone());
-    crs_->SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-  }
-  if (!selection.nameField.empty()) {
-    nameIndex_ = layer.GetLayerDefn()->GetFieldIndex(selection.nameField.c_str());
-    if (nameIndex_ < 0) {
-      std::vector<std::string> fields;
-      for (int i = 0; i < layer.GetLayerDefn()->GetFieldCount(); ++i)
-        fields.emplace_back(layer.GetLayerDefn()->GetFieldDefn(i)->GetNameRef());
-      throw Failure(NoSuchField(name_, selection.nameField, fields));
-    }
-  }
-  if (!selection.where.empty()) {
-    // Some drivers (SQLite's) find a filter's faults only when the first feature is read.
-    if (layer.SetAttributeFilter(selection.where.c_str()) != OGRERR_NONE ||
-        (OGRFeatureUniquePtr(layer.GetNextFeature()) == nullptr && CPLGetLastErrorType() >= CE_Failure))
-      throw Failure(BadFilter(selection.where, errors.Last("")));
-  }
-  layer.ResetReading();
+  crs_ = LayerCrs(layer);
+  nameIndex_ = SelectFeatures(layer, selection, errors);
 }
 
 LineLayer::~LineLayer() = default;
@@ -116,18 +77,14 @@ std::optional<LineFeature> LineLayer::Next() {
     if (featureTaken_) return std::nullopt;
     featureTaken_ = true;
     read.reset(layer_->GetFeature(*feature_));
-    if (read == nullptr) throw Failure(NoSuchFeature(name_, *feature_));
+    if (read == nullptr) throw Failure(NoSuchFeature(*feature_));
   } else {
-    read.reset(layer_->GetNextFeature());
-    if (read == nullptr) {
-      if (CPLGetLastErrorType() >= CE_Failure) throw Failure(LayerReadFailure(errors.Last("")));
-      return std::nullopt;
-    }
+    read = NextFeature(*layer_, errors);
+    if (read == nullptr) return std::nullopt;
   }
   LineFeature feature;
   feature.fid = read->GetFID();
-  if (nameIndex_ >= 0 && read->IsFieldSetAndNotNull(nameIndex_))
-    feature.name = read->GetFieldAsString(nameIndex_);
+  feature.name = FieldText(*read, nameIndex_);
   ReadGeometry(read->GetGeometryRef(), feature);
   return feature;
 }

@@ -40,6 +40,8 @@ class LineLayer {
   LineLayer& operator=(const LineLayer&) = delete;
 
   const std::string& Name() const { return name_; }
+  // How the layer was chosen where no --layer named it and that was a choice ("" otherwise): a notice.
+  const std::string& Choice() const { return choice_; }
 
   // The files the data set is read from (DataSetFiles).
   std::vector<std::string> Files() const;
@@ -57,6 +59,7 @@ class LineLayer {
   std::unique_ptr<GDALDataset, DatasetCloser> dataset_;
   OGRLayer* layer_ = nullptr;
   std::string name_;
+  std::string choice_;
   std::unique_ptr<OGRSpatialReference> crs_;
   std::optional<long long> feature_;
   bool featureTaken_ = false;

@@ -40,12 +40,34 @@ FieldList DesignFields(const ReportFields& fields) {
   };
 }
 
+// Where the profile came from, as its side file says; "" without one (or with one not read).
+QString OriginText(const ReportProfile& profile) {
+  const OriginRead& read = profile.origin;
+  if (read.state != OriginState::kFound && read.state != OriginState::kStale) return {};
+  const ProfileOrigin& o = read.origin;
+  QString text;
+  if (!o.dem.empty()) {
+    text = Utf8(texts::kOriginDem).arg(PathText(o.dem), Utf8(o.crs));
+    if (!o.line.empty()) text += Utf8(texts::kOriginAlongLine).arg(PathText(o.line));
+    if (!o.outlet.empty()) text += Utf8(texts::kOriginFromOutlet).arg(Utf8(o.outlet));
+  } else if (!o.table.empty()) {
+    text = Utf8(texts::kOriginTable).arg(PathText(o.table));
+  }
+  if (text.isEmpty()) return {};
+  if (!o.edited.empty()) text += Utf8(texts::kOriginEdited).arg(Utf8(o.edited));
+  if (read.state == OriginState::kStale) text += Utf8(texts::kOriginStale);
+  return text;
+}
+
 FieldList FileFields(const ReportProfile& profile) {
-  return {
+  FieldList fields = {
       {Label(texts::kFile), PathText(profile.fileName)},
       {Label(texts::kFolder), PathText(profile.folder)},
       {Label(texts::kModified), TimeText(profile.modified, "yyyy-MM-dd HH:mm:ss")},
   };
+  if (const QString origin = OriginText(profile); !origin.isEmpty())
+    fields.push_back({Label(texts::kSource), origin});
+  return fields;
 }
 
 // The folder of a profile, absolute; for one that failed, as its path gives it.
@@ -98,8 +120,19 @@ void AddSummary(ReportBands& bands, const ReportDocument& document) {
 
 std::vector<int> LayOutOne(const ReportDocument& document, const ReportProfile& profile, ReportBands& bands) {
   bands.Title(Utf8(ReportTitle(document)));
+  // One profile: what the program knows of its source joins the 基本资料 given.
   FieldList fields = DesignFields(document.fields);
-  for (auto& field : FileFields(profile)) fields.push_back(std::move(field));
+  for (auto& field : FileFields(profile)) {
+    if (field.first != Label(texts::kSource)) {
+      fields.push_back(std::move(field));
+      continue;
+    }
+    for (auto& design : fields) {
+      if (design.first != field.first) continue;
+      design.second =
+          design.second.isEmpty() ? field.second : design.second + Utf8(texts::kFieldsJoined) + field.second;
+    }
+  }
   fields.insert(fields.end(), {{Label(texts::kUnit), UnitText(profile.metres)},
                                {Label(texts::kElevationUnit), Utf8(texts::kElevationsInMetres)},
                                {Label(texts::kReportDate), DateText(document)},

@@ -38,6 +38,14 @@ inline constexpr const char* kUnitKm = "公里 (km)";
 inline constexpr const char* kUnitM = "米 (m)";
 inline constexpr const char* kElevationsInMetres = "米 (m)";
 inline constexpr const char* kLabelEnd = "：";
+// Where a profile came from, as its side file says: the 基本资料 of a profile made by the program.
+inline constexpr const char* kOriginDem = "数字高程模型 %1（%2）";     // %1 the DEM, %2 its CRS
+inline constexpr const char* kOriginAlongLine = "，沿河道线 %1 取样";  // %1 data set, layer, feature
+inline constexpr const char* kOriginFromOutlet = "，自出口断面 %1 追溯最长流路";  // %1 X,Y
+inline constexpr const char* kOriginTable = "表格 %1 导入";                       // %1 the table
+inline constexpr const char* kOriginEdited = "；其后在窗口中编辑过（%1）";        // %1 the date
+inline constexpr const char* kOriginStale = "；节点文件在此之后已改动，来源仅供参考";
+inline constexpr const char* kFieldsJoined = "；";
 
 // The signature block.
 inline const std::vector<const char*> kSignatures = {"计算", "校核", "审查"};

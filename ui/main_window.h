@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "core/failure.h"
 #include "core/file_stamp.h"
 #include "core/node_file.h"
 #include "core/profile_checks.h"
+#include "core/profile_origin.h"
 #include "ui/column_chooser.h"
 #include "ui/dialog_message_presenter.h"
 
@@ -128,6 +130,11 @@ class TForm1 : public QWidget {
   void SetGridRowCount(int rows);
   void SetResultsCurrent(bool current);
   void NoteRoundedNumbers(const std::vector<NodeTexts>& fileTexts);
+  // The side file of the file just loaded: its unit chosen in the unit box, or a warning why not
+  // (main_window_origin.cpp). After a save, its rewrite for the saved file, as edited: the failure
+  // to write it, for the caller to report once the saved file is loaded again.
+  void TakeOrigin();
+  std::optional<Failure> KeepOriginAfterSave();
   // What a save came to: written (and loaded again); not written, as the user said (no); or not
   // written, the user going back to the grid (cancel), where the focus then is.
   enum class SaveResult { kSaved, kDeclined, kCancelled };
@@ -160,6 +167,7 @@ class TForm1 : public QWidget {
   bool resultsCurrent_ = true;
   QPalette resultPalette_;  // the result boxes' own, for current results
   FileStamp loaded_;        // the file as the last load read it, to see before a save whether it changed
+  OriginRead origin_;       // the side file beside it, as the last load read it
   bool centred_ = false;
 };
 

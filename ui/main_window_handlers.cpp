@@ -12,6 +12,7 @@
 #include "report/report_texts.h"
 #include "ui/gb2312.h"
 #include "ui/main_window.h"
+#include "ui/main_window_origin.h"
 
 #include <utility>
 #include "ui/node_file_dialog.h"
@@ -61,6 +62,7 @@ void TForm1::Edit1Change() {
   ProfileView1->ClearProfile();  // the drawing follows the grid: only a loaded profile shows
   ShowWarnings();                // none until the file has loaded
   loaded_ = FileStamp();
+  origin_ = {};
   if (QFileInfo(Edit1->text()).isFile()) {
     loadFailed_ = true;
     std::vector<NodeTexts> fileTexts;
@@ -69,6 +71,7 @@ void TForm1::Edit1Change() {
     warnings_ = CheckProfileData(Profile, fileTexts, *jdxh);
     for (const bool metres : {false, true}) unitWarnings_[metres] = CheckUnit(Profile, metres);
     NoteRoundedNumbers(fileTexts);
+    TakeOrigin();
     importNotices_ = std::move(importNotices);
     ShowLoadedProfile();
     Modified = false;  // the grid shows the file as it is on disk
@@ -93,6 +96,7 @@ QStringList TForm1::Warnings() const {
     texts << QString::fromStdString(report_texts::ProfileWarningText(warning));
   if (const std::optional<ProfileCheck> unit = unitWarnings_[UnitIsMetres()])
     texts << QString::fromStdString(report_texts::ProfileWarningText({*unit, {}}));
+  if (const QString origin = OriginWarning(origin_, Edit1->text()); !origin.isEmpty()) texts << origin;
   return texts + importNotices_;
 }
 

@@ -92,8 +92,10 @@ TForm1::SaveResult TForm1::SaveGrid() {
   // Right before writing: another program may have saved the file while a question was open.
   if (const auto unsaved = ConfirmReplacement(agreed)) return *unsaved;
   ReplaceFileContent(FileName(), content);
+  const std::optional<Failure> sideFile = KeepOriginAfterSave();
   Modified = false;
   Edit1Change();
+  if (sideFile) throw *sideFile;  // the nodes are saved and loaded
   return SaveResult::kSaved;
 }
 

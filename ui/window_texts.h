@@ -109,6 +109,13 @@ inline constexpr const char* kPictureDescription = "河槽纵断面";
 inline constexpr int kMostWarningLines = 3;
 inline constexpr const char* kMoreWarnings = "另有 %1 条，见“比降”框的提示";
 inline constexpr const char* kWarningsHeading = "数据检查（仅供参考，不影响计算）：";
+// The side file beside the node file (%1 its name, %2 the unit it names or why it was not written).
+inline constexpr const char* kOriginStale =
+    "说明文件 %1 记载起点距以%2计，但数据文件此后已被改动，未采用其单位：请核对河长的单位";
+inline constexpr const char* kOriginMalformed = "说明文件 %1 无法识别，未采用其内容";
+inline constexpr const char* kOriginNotWritten = "数据已保存，但说明文件 %1 未能写入：%2";
+inline constexpr const char* kUnitKilometres = "公里";
+inline constexpr const char* kUnitMetres = "米";
 
 // The profile view's context menu and its export (%1 the file's path).
 inline constexpr const char* kSavePng = "保存为 PNG 图片…";

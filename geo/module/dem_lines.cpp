@@ -12,29 +12,24 @@
 #include "cli/calculator_texts.h"
 #include "cli/node_file_output.h"
 #include "cli/own_streams.h"
+#include "cli/profile_unit.h"
 #include "core/file_errors.h"
 #include "core/table_text.h"
 #include "geo/crs_transform.h"
+#include "geo/dem_origin.h"
 #include "geo/dem_profile.h"
 #include "geo/dem_raster.h"
 #include "geo/geo_texts.h"
 #include "geo/line_layer.h"
 #include "geo/line_parts.h"
+#include "geo/module/file_id.h"
+#include "geo/module/out_folder.h"
 #include "geo/profile_file.h"
 
 namespace quelvar {
 namespace {
 
 namespace texts = calculator_texts;
-
-// A file as the system tells it from every other: its device and inode.
-using FileId = std::pair<dev_t, ino_t>;
-
-std::optional<FileId> IdOf(const std::string& file) {
-  struct stat status {};
-  if (stat(file.c_str(), &status) != 0) return std::nullopt;
-  return FileId{status.st_dev, status.st_ino};
-}
 
 // What the lines are sampled from and where their files go, once the DEM and the layer are open.
 struct DemRun {
@@ -87,12 +82,6 @@ void OpenLayer(DemRun& run) {
   NoteInputs(run);
 }
 
-void MakeFolder(const std::string& folder) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) ThrowFileError(error.value(), folder);
-}
-
 // The node file of a feature: named after its name field's value, or LAYER-FID.
 std::string NodeFilePath(const DemRun& run, const geo::LineFeature& feature) {
   std::string stem = geo::FileStem(feature.name);
@@ -112,9 +101,15 @@ void ProfileOf(DemRun& run, const geo::LineFeature& feature, std::vector<std::st
   notices = profile.notices;
   const std::string file = NodeFilePath(run, feature);
   CheckNodeFile(run, file);
+  CheckNodeFilePlace(file);
+  std::vector<std::string> inputs;
+  for (const auto& [id, input] : run.inputs) inputs.push_back(input);
+  CheckOriginIsNoInput(file, inputs);
   const std::string madeFor = run.dem.lines + ", " + texts::FeaturePrefix(run.layer->Name(), feature.fid);
   if (!WriteNodeFileFor(file, geo::ProfileFileText(profile), run.dem.overwrite, madeFor))
     throw Failure(geo::FileExists(file));
+  WriteOriginBeside(file, geo::DemLineOrigin(run.dem.dem, run.raster->Crs(), run.options.metres,
+                                             run.dem.lines, run.layer->Name(), feature.fid));
   run.written.emplace(file, feature.fid);
   if (const std::optional<FileId> id = IdOf(file)) run.writtenIds.emplace(*id, feature.fid);
   run.mode.file(file, run.options, output);
@@ -136,7 +131,12 @@ int RunDemLines(const Options& options, std::ostream& out, std::ostream& err) {
   const auto attempt = [&run](void (*step)(DemRun&)) { return Attempt([&](std::ostream&) { step(run); }); };
   if (!Emit(dem.dem, attempt(OpenDem), run.mode, out, err)) return kSomeFailed;
   if (!Emit(dem.lines, attempt(OpenLayer), run.mode, out, err)) return kSomeFailed;
-  if (!Emit(dem.folder, Attempt([&](std::ostream&) { MakeFolder(dem.folder); }), run.mode, out, err))
+  if (!run.layer->Choice().empty()) {
+    out.flush();
+    err << dem.lines << texts::kNotice << run.layer->Choice() << '\n';
+  }
+  std::optional<OutFolder> folder;  // made now, and removed again at the end if nothing went into it
+  if (!Emit(dem.folder, Attempt([&](std::ostream&) { folder.emplace(dem.folder); }), run.mode, out, err))
     return kSomeFailed;
 
   const std::string layerName = texts::LayerPrefix(run.layer->Name());

@@ -8,6 +8,7 @@
 #include "cli/calculator_texts.h"
 #include "core/table_text.h"
 #include "geo/module/dem_lines.h"
+#include "geo/module/outlets.h"
 
 namespace quelvar {
 namespace {
@@ -43,6 +44,7 @@ extern "C" __attribute__((visibility("default"))) int quelvar_geo_from_dem_v2(
   std::ostream outStream(&outBuffer), errStream(&errBuffer);
   // Nothing may unwind through the C entry point: what the run itself does not report ends here.
   try {
+    if (options->fromDem->outlet) return RunOutlets(*options, outStream, errStream);
     return RunDemLines(*options, outStream, errStream);
   } catch (const std::exception& failure) {
     outStream.flush();

@@ -16,10 +16,10 @@ struct ModuleSink {
   bool (*flush)(void* context);
 };
 
-// The geo module, libquelvar-geo.so: the calculator loads it only for --from-dem, so that none of its
-// other runs maps GDAL and PROJ. Its one entry point runs the whole --from-dem command of the parsed
-// options (options.fromDem set), its output to `out` and its failures and notices to `err`, and
-// returns the exit status (0 or 1). The calculator and the module come from one build; the entry
+// The geo module, libquelvar-geo.so: the calculator loads it only for --from-dem and --from-outlet, so that
+// none of its other runs maps GDAL and PROJ. Its one entry point runs the whole --from-dem (or --from-outlet)
+// command of the parsed options (options.fromDem set), its output to `out` and its failures and notices to
+// `err`, and returns the exit status (0 or 1). The calculator and the module come from one build; the entry
 // point's name carries the version of this interface.
 inline constexpr const char* kGeoModule = "geo";  // libquelvar-geo.so
 inline constexpr const char* kGeoEntryPoint = "quelvar_geo_from_dem_v2";

@@ -63,6 +63,7 @@ ReportProfile LoadReportProfile(const std::string& path, bool metres) {
   profile.endToEndSlope = EndToEndSlope(profile.store, metres);
   profile.tenEightyFive = TenEightyFiveSlope(profile.store, metres);
   profile.warnings = CheckProfile(profile.store, profile.fileTexts, rows, metres);
+  profile.origin = ReadProfileOrigin(path);
   return profile;
 }
 

@@ -10,6 +10,7 @@
 #include "core/length_and_slope.h"
 #include "core/node_file.h"
 #include "core/profile_checks.h"
+#include "core/profile_origin.h"
 #include "core/profile_store.h"
 
 namespace quelvar {
@@ -37,6 +38,7 @@ struct ReportProfile {
   Extended endToEndSlope;                 // the comparisons, in per mille
   std::optional<Extended> tenEightyFive;  // none where it does not apply
   std::vector<ProfileWarning> warnings;
+  OriginRead origin;  // the side file beside the node file: where the profile came from (its 基本资料)
 
   int NodeCount() const { return store.NodeCount; }
 };

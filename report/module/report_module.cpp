@@ -68,6 +68,8 @@ int WriteThrough(Renderer render, const ReportDocument& document, const char* pa
     if (bytes.isEmpty()) return Fail(report_texts::kNotPainted, message, size);
     WriteReportFile(path, bytes);
     return 0;
+  } catch (const Failure& failure) {
+    return Fail(MessageAndReason(failure), message, size);
   } catch (const std::exception& failure) {
     return Fail(failure.what(), message, size);
   }

@@ -156,7 +156,7 @@ TEST_F(FromDem, WhatCannotBeReadFailsBeforeAnyLine) {
 
   const Outcome noFeature = Calc({"--from-dem", "dem.tif", "--line", "rivers.gpkg", "--feature", "9"});
   EXPECT_EQ(noFeature.status, 1);
-  EXPECT_EQ(noFeature.err, "rivers.gpkg: layer rivers: layer rivers has no feature 9\n");
+  EXPECT_EQ(noFeature.err, "rivers.gpkg: layer rivers: no feature 9\n");
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(NodeFileOutput, ImportNamesTheNodeFileThatFailed) {
   }
   EXPECT_EQ(full.status, kSomeFailed);
   EXPECT_EQ(full.out, "");
-  EXPECT_EQ(full.err, "t.txt: I/O error 223 (writing the node file of t.csv)\n");
+  EXPECT_EQ(full.err, "t.txt: I/O error 223: File too large (writing the node file of t.csv)\n");
   EXPECT_EQ(folder_.EntryCount(), entries);  // nothing left behind
 }
 
@@ -101,7 +101,8 @@ TEST_F(NodeFileOutput, FromDemNamesTheNodeFileThatFailed) {
     results = Calc({"--from-dem", "dem.tif", "--line", "rivers.gpkg", "--out", "p"});
     summary = Calc({"--summary", "--from-dem", "dem.tif", "--line", "rivers.gpkg", "--out", "p"});
   }
-  const std::string message = "I/O error 223 (writing the node file of rivers.gpkg, layer rivers, feature 1)";
+  const std::string message =
+      "I/O error 223: File too large (writing the node file of rivers.gpkg, layer rivers, feature 1)";
   EXPECT_EQ(results.status, kSomeFailed);
   EXPECT_EQ(results.out, "");
   EXPECT_EQ(results.err, "p/rivers-1.txt: " + message + "\n");

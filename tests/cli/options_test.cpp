@@ -207,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"dem_without_lines", V{"--from-dem", "dem.tif"}, "--from-dem needs --line LINES"},
         RefusedCase{"lines_without_a_dem", V{"--line", "rivers.gpkg", "a.txt"},
                     "--line, --layer, --where, --feature, --name, --step, --keep-direction and "
-                    "--overwrite go with --from-dem DEM"},
+                    "--overwrite go with --from-dem DEM (--layer, --where, --name, --step and --overwrite "
+                    "with --from-outlet DEM too)"},
         RefusedCase{"dem_without_a_value", V{"--line", "rivers.gpkg", "--from-dem"},
                     "--from-dem needs a value"},
         RefusedCase{"where_and_feature",

@@ -273,7 +273,7 @@ TEST_F(StandardOutputOfTheProgram, ExitsOneAtTheFileSizeLimit) {
   const std::size_t entries = folder_.EntryCount();
   const Outcome imported = Run(out, {"--import", "reach.csv"}, 0);
   EXPECT_EQ(imported.status, 1);
-  EXPECT_EQ(imported.err, "reach.txt: I/O error 223 (writing the node file of reach.csv)\n");
+  EXPECT_EQ(imported.err, "reach.txt: I/O error 223: File too large (writing the node file of reach.csv)\n");
   EXPECT_EQ(folder_.EntryCount(), entries);
   const Outcome results = Run(out, {"km.txt"}, 0);
   EXPECT_EQ(results.status, 1);

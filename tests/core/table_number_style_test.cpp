@@ -141,6 +141,19 @@ TEST(TableNotices, SayWhatTheImportChoseAndSkipped) {
   EXPECT_EQ(read.nodes.back().elevation, "1181.250");
 }
 
+// Chainages are metres whatever the header says; a column mixing them with plain numbers is refused
+// at the chainage, which would otherwise be read in another unit than its neighbours.
+TEST(Chainages, AreMetresAndNeverMixed) {
+  const TableRead metres = ReadTable("桩号(km),高程\nK0+000,100\nK1+210.75,101\n");
+  ASSERT_TRUE(metres.problems.empty());
+  EXPECT_EQ(metres.unit, DistanceUnit::kMetres);
+  EXPECT_EQ(metres.nodes.back().distance, "1210.75");
+  const TableRead mixed = ReadTable("里程(km),高程\n0,100\nK1+210.75,101\n");
+  ASSERT_EQ(mixed.problems.size(), 1u);
+  EXPECT_EQ(mixed.problems[0].line, 3);
+  EXPECT_EQ(mixed.problems[0].kind, TableProblemKind::kNoNumber);
+}
+
 // The table reader takes R's UTF-16 LE without a byte-order mark; the node file reader keeps
 // refusing it, as before.
 TEST(Utf16WithoutMark, IsATableButNoNodeFile) {

@@ -118,7 +118,7 @@ TEST_F(LineSelectionTest, ByAttributeFilterOrById) {
 TEST_F(LineSelectionTest, RefusesWhatItCannotSelect) {
   LineSelection missingFeature;
   missingFeature.feature = 51;
-  EXPECT_EQ(FailureOf([&] { Read(missingFeature); }), "layer rivers has no feature 51");
+  EXPECT_EQ(FailureOf([&] { Read(missingFeature); }), "no feature 51");  // after "layer rivers: "
   LineSelection missingLayer;
   missingLayer.layer = "roads";
   EXPECT_EQ(FailureOf([&] { Read(missingLayer); }), "no layer named 'roads' (its layers: rivers)");
@@ -135,10 +135,28 @@ TEST_F(LineSelectionTest, RefusesWhatItCannotSelect) {
             0u);
 }
 
-TEST(LineLayerChoice, ADataSetOfSeveralLineLayersNeedsOneNamed) {
+TEST(LineLayerChoice, OfSeveralLineLayersTheOnlyOneHoldingFeaturesIsChosenAndSaid) {
   const test::TempFolder folder;
   const std::string path = folder.Path("trip.gpx");
   test::MakeLines(path, {{{{{13, 52}, {13.1, 52.1}}}, "", true}}, 4326, "GPX", "tracks");
+  const LineLayer layer(path, {});
+  EXPECT_EQ(layer.Name(), "tracks");
+  EXPECT_EQ(
+      layer.Choice(),
+      "layer tracks chosen, the only layer of lines holding any (routes is empty); --layer chooses another");
+  LineSelection named;
+  named.layer = "tracks";
+  EXPECT_EQ(LineLayer(path, named).Choice(), "");  // named: no choice made
+}
+
+TEST(LineLayerChoice, SeveralLineLayersHoldingFeaturesNeedOneNamed) {
+  const test::TempFolder folder;
+  const std::string path = folder.Write("trip.gpx", R"(<?xml version="1.0"?>
+<gpx version="1.1" creator="test" xmlns="http://www.topografix.com/GPX/1/1">
+<rte><rtept lat="52" lon="13"/><rtept lat="52.1" lon="13.1"/></rte>
+<trk><trkseg><trkpt lat="52" lon="13"/><trkpt lat="52.1" lon="13.1"/></trkseg></trk>
+</gpx>
+)");
   EXPECT_EQ(FailureOf([&] { LineLayer(path, {}); }),
             "several layers of lines (routes, tracks): choose one with --layer");
 }

@@ -286,7 +286,7 @@ TEST_F(CalculatorReport, OnAFullDiskFailsAndLeavesTheOldReport) {
   folder_.Write("disk/filler", std::string(40 * 1024, 'x'));
   const Outcome run = Bash("$calc --report disk/r.pdf km.txt");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "disk/r.pdf: I/O error 112\n");
+  EXPECT_EQ(run.err, "disk/r.pdf: I/O error 112: No space left on device\n");
   EXPECT_EQ(test::ReadBytes(folder_.Path("disk/r.pdf")), old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path("disk")), {}), 2)
       << "nothing left";

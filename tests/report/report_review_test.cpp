@@ -7,6 +7,7 @@
 #include <regex>
 #include <set>
 
+#include "core/profile_origin.h"
 #include "report/report_odt.h"
 #include "report/report_texts.h"
 #include "tests/report/report_fixture.h"
@@ -95,6 +96,34 @@ TEST_F(ReportReview, TheTitleBlockHoldsTheFieldsGivenAndLeavesTheOthersBlank) {
   // The running head is one line within the margins: the title, elided.
   const std::string head = Lines(PdfText(pdf, "-layout", 1)).front();
   EXPECT_NE(head.find("…"), std::string::npos) << head;
+}
+
+// A profile the program made from a DEM says so in 基本资料: the DEM, its coordinate system and the
+// line or outlet, after what was given; one changed since says that its source is only a hint.
+TEST_F(ReportReview, BasicDataNamesWhereAProfileMadeByTheProgramCameFrom) {
+  const std::string nodes = "0  100.0\r\n1500  101.75\r\n";
+  ProfileOrigin origin;
+  origin.metres = true;
+  origin.source = "outlet";
+  origin.dem = "terrain/dem.tif";
+  origin.crs = "EPSG:32650";
+  origin.outlet = "500290,4000230";
+  folder_.Write("p.txt.quelvar", ProfileOriginText(origin, nodes));
+  struct Case {
+    const char* given;
+    const char* nodeBytes;
+    std::string expected;
+  };
+  const std::string traced =
+      "数字高程模型 terrain/dem.tif（EPSG:32650），自出口断面 500290,4000230 追溯最长流路";
+  for (const Case& c :
+       {Case{"", nodes.c_str(), traced}, Case{"1:10000 地形图", nodes.c_str(), "1:10000 地形图；" + traced},
+        Case{"", "0  100.0\r\n1600  101.75\r\n", traced + "；节点文件在此之后已改动，来源仅供参考"}}) {
+    ReportDocument document = Document({{"p.txt", c.nodeBytes}}, true);
+    document.fields.source = c.given;
+    const std::string text = Unspaced(PdfText(Pdf(document), "-raw", 1));
+    EXPECT_NE(text.find(Unspaced("基本资料：" + c.expected)), std::string::npos) << text;
+  }
 }
 
 TEST_F(ReportReview, NoPageEndsWithAHeadingOrHoldsASingleRowOfATable) {

@@ -6,6 +6,7 @@
 // reach the disk here, as it renders in memory.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QTest>
 #include <array>
@@ -168,8 +169,10 @@ class OutputFaultsTest : public QObject {
     MainWindowFixture f;
     ShowComputedProfile(f);
     const QString path = f.Path(name);
+    const QString side = path + ".quelvar";  // the unit's side file a node file of --import has
     const auto reset = [&] {
       QFile::remove(path);
+      QFile::remove(side);
       if (replacing) f.WriteFile(name, kOld);
     };
 
@@ -182,7 +185,10 @@ class OutputFaultsTest : public QObject {
     QVERIFY(written != kOld && !written.isEmpty());
     QStringList withOutput = entries;
     if (!replacing) withOutput << name;
+    QStringList withoutSide = withOutput;
+    if (QFile::exists(side)) withOutput << QFileInfo(side).fileName();
     withOutput.sort();
+    withoutSide.sort();
     QCOMPARE(Entries(f), withOutput);
 
     std::map<Call, int> seen;
@@ -190,8 +196,10 @@ class OutputFaultsTest : public QObject {
     bool inPlace = false;  // the new content renamed or linked into place
     for (const Call call : calls) {
       const int nth = ++seen[call];
-      // The folder's fsync after that: reported, the new content whole in place but not surely on disk.
-      const bool notDurable = inPlace && call == Call::kFsync;
+      // After that the folder's fsync (reported: the new content whole in place but not surely on
+      // disk), or the side file's writing (reported: the node file is whole, the side file not there).
+      const bool afterOutput = inPlace;
+      const bool notDurable = afterOutput && call == Call::kFsync;
       inPlace = inPlace || call == Call::kRenameat || call == Call::kRenameat2 || call == Call::kLinkat;
       const int error = ErrorFor(call);
       const QString step = QString("%1 #%2").arg(test::NameOf(call)).arg(nth);
@@ -201,11 +209,13 @@ class OutputFaultsTest : public QObject {
       test::StopCalls();
       const QByteArray now = f.ReadFile(name);
       const QString message = QString::fromStdString(FileErrorMessage(error, path.toStdString()));
-      if (failure.isEmpty() || notDurable) {  // a step only tried; a report holds its time, its size tells
+      if (failure.isEmpty() || afterOutput) {  // a step only tried; a report holds its time, its size tells
         QVERIFY2(!notDurable || failure.contains(message), qPrintable(step + ": reported as " + failure));
+        QVERIFY2(failure.isEmpty() || failure.contains(message), qPrintable(step + ": " + failure));
         QVERIFY2(now.size() == written.size() && now != kOld, qPrintable(step + ": written, but not whole"));
-        QVERIFY2(Entries(f) == withOutput, qPrintable(step + ": left behind " + Entries(f).join(' ')));
-        failed += notDurable ? 1 : 0;
+        QVERIFY2(Entries(f) == withOutput || (!failure.isEmpty() && Entries(f) == withoutSide),
+                 qPrintable(step + ": left behind " + Entries(f).join(' ')));
+        failed += failure.isEmpty() ? 0 : 1;
         continue;
       }
       ++failed;
