@@ -33,6 +33,7 @@ struct OutputCase {
   std::string output;
   std::string old;  // the file there before the run; empty for none
   Whole whole;
+  bool report = false;  // needs the report module, which is built with the window only
 };
 
 const char* const kCalls[] = {"write",     "pwrite", "fsync",    "fdatasync", "close",
@@ -119,6 +120,9 @@ class OutputsUnderFaults : public ::testing::TestWithParam<OutputCase> {
 
 TEST_P(OutputsUnderFaults, WriteTheWholeFileOrKeepTheOldOne) {
   const OutputCase& c = GetParam();
+#ifndef QUELVAR_REPORT_MODULE
+  if (c.report) GTEST_SKIP() << "this build has no report module (the window's Qt is not built)";
+#endif
   Reset();
   ASSERT_EQ(Calc("none", 0, 0).status, 0);
   const std::string clean = test::ReadBytes(folder_.Path(c.output));
@@ -168,8 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
             "creek.txt",
             kOldNodes,
             Whole::kSameBytes},
-        OutputCase{"report_pdf_replaced", {"--report", "r.pdf", "km.txt"}, "r.pdf", kOldPdf, Whole::kPdf},
-        OutputCase{"report_odt_new", {"--report", "r.odt", "km.txt"}, "r.odt", "", Whole::kOdt}),
+        OutputCase{
+            "report_pdf_replaced", {"--report", "r.pdf", "km.txt"}, "r.pdf", kOldPdf, Whole::kPdf, true},
+        OutputCase{"report_odt_new", {"--report", "r.odt", "km.txt"}, "r.odt", "", Whole::kOdt, true}),
     test::CaseName{});
 
 }  // namespace
