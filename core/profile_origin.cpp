@@ -69,6 +69,7 @@ std::string ProfileOriginText(const ProfileOrigin& origin, std::string_view node
   Field(text, "crs", origin.crs);
   Field(text, "line", origin.line);
   Field(text, "outlet", origin.outlet);
+  Field(text, "area_km2", origin.areaKm2);
   Field(text, "table", origin.table);
   Field(text, "created", origin.created);
   Field(text, "edited", origin.edited);
@@ -118,6 +119,7 @@ OriginRead ParseProfileOrigin(std::string_view text, std::string_view nodeFileBy
                                  {"crs", &origin.crs},
                                  {"line", &origin.line},
                                  {"outlet", &origin.outlet},
+                                 {"area_km2", &origin.areaKm2},
                                  {"table", &origin.table},
                                  {"created", &origin.created},
                                  {"edited", &origin.edited}}) {

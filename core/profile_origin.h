@@ -17,6 +17,7 @@ namespace quelvar {
 //   crs=EPSG:32633              the DEM's coordinate system
 //   line=rivers.gpkg rivers 3   the line it was sampled along: data set, layer, feature id
 //   outlet=500290,4000230       the outlet it was traced from, in the DEM's coordinate system
+//   area_km2=0.4100             the catchment area F above that outlet, as the calculator prints it
 //   table=survey.csv            the table it was imported from
 //   created=2026-12-21T13:57:11Z
 //   edited=2026-12-22T08:02:40Z saved from the window since: the nodes may differ from the source's
@@ -26,7 +27,7 @@ namespace quelvar {
 // so a later version may add some. Values are the rest of the line after "=", as written.
 struct ProfileOrigin {
   std::optional<bool> metres;  // unit=m (true) or unit=km (false)
-  std::string source, dem, crs, line, outlet, table, created, edited;
+  std::string source, dem, crs, line, outlet, areaKm2, table, created, edited;
 };
 
 // "creek.txt" -> "creek.txt.quelvar".

@@ -167,7 +167,9 @@ void AddWorking(ReportBands& bands, const ReportProfile& profile) {
   bands.Framed({{Utf8(texts::kResult), ""},
                 {Utf8(texts::kResultLength), Utf8(profile.length)},
                 {Utf8(texts::kResultSlope), Utf8(profile.slope)}});
-  bands.Paragraph(Utf8(texts::Conclusion(profile.length, profile.slope)));
+  const OriginRead& origin = profile.origin;
+  const bool known = origin.state == OriginState::kFound;  // a node file changed since: F may not hold
+  bands.Paragraph(Utf8(texts::Conclusion(profile.length, profile.slope, known ? origin.origin.areaKm2 : "")));
   bands.Paragraph(Utf8(texts::kComparisons));
   bands.Values(
       {

@@ -50,6 +50,7 @@ QString OriginText(const ReportProfile& profile) {
     text = Utf8(texts::kOriginDem).arg(PathText(o.dem), Utf8(o.crs));
     if (!o.line.empty()) text += Utf8(texts::kOriginAlongLine).arg(PathText(o.line));
     if (!o.outlet.empty()) text += Utf8(texts::kOriginFromOutlet).arg(Utf8(o.outlet));
+    if (!o.areaKm2.empty()) text += Utf8(texts::kOriginArea).arg(Utf8(o.areaKm2));
   } else if (!o.table.empty()) {
     text = Utf8(texts::kOriginTable).arg(PathText(o.table));
   }

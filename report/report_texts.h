@@ -42,6 +42,7 @@ inline constexpr const char* kLabelEnd = "：";
 inline constexpr const char* kOriginDem = "数字高程模型 %1（%2）";     // %1 the DEM, %2 its CRS
 inline constexpr const char* kOriginAlongLine = "，沿河道线 %1 取样";  // %1 data set, layer, feature
 inline constexpr const char* kOriginFromOutlet = "，自出口断面 %1 追溯最长流路";  // %1 X,Y
+inline constexpr const char* kOriginArea = "，流域面积 F = %1 km²";               // %1 the area
 inline constexpr const char* kOriginTable = "表格 %1 导入";                       // %1 the table
 inline constexpr const char* kOriginEdited = "；其后在窗口中编辑过（%1）";        // %1 the date
 inline constexpr const char* kOriginStale = "；节点文件在此之后已改动，来源仅供参考";
@@ -122,11 +123,13 @@ inline constexpr const char* kPerMille = "‰";
 inline constexpr const char* kResult = "计算成果";
 inline constexpr const char* kResultLength = "河长";
 inline constexpr const char* kResultSlope = "比降";
-// The conclusion: the adopted length and slope, as the result texts give them.
-inline std::string Conclusion(const std::string& length, const std::string& slope) {
-  return "结论：本计算断面以上河道长度 L 采用 " +
-         length.substr(std::min(length.find_first_not_of(' '), length.size())) + "，河道平均比降 J 采用 " +
-         slope + "。";
+// The conclusion: the adopted length and slope, as the result texts give them, and the catchment area
+// where the profile's source gives it.
+inline std::string Conclusion(const std::string& length, const std::string& slope,
+                              const std::string& areaKm2) {
+  return "结论：本计算断面以上" + (areaKm2.empty() ? std::string() : "流域面积 F 为 " + areaKm2 + " km²，") +
+         "河道长度 L 采用 " + length.substr(std::min(length.find_first_not_of(' '), length.size())) +
+         "，河道平均比降 J 采用 " + slope + "。";
 }
 inline constexpr const char* kComparisons = "比较（其他方法的比降，仅供参考，不是本计算书的成果）：";
 inline constexpr const char* kEndToEnd = "首末两点比降 (H_{n} − H_{1}) / L";

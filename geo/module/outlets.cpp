@@ -204,8 +204,9 @@ Made MakeOutlet(OutletRun& run, const GivenOutlet& given, std::vector<std::strin
                                   : given.source + ", " + given.prefix.substr(0, given.prefix.size() - 2);
   if (!WriteNodeFileFor(nodeFile, geo::ProfileFileText(profile), run.dem.overwrite, madeFor))
     throw Failure(geo::FileExists(nodeFile));
-  WriteOriginBeside(nodeFile,
-                    geo::DemOutletOrigin(run.dem.dem, *run.grid.crs, run.options.metres, snapped.at));
+  ProfileOrigin origin = geo::DemOutletOrigin(run.dem.dem, *run.grid.crs, run.options.metres, snapped.at);
+  origin.areaKm2 = geo::text::Number("%.4f", contents.areaKm2);  // F as the result line prints it
+  WriteOriginBeside(nodeFile, origin);
   writer.Commit();
   return {nodeFile, contents.areaKm2, snapped};
 }

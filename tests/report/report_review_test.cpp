@@ -99,7 +99,7 @@ TEST_F(ReportReview, TheTitleBlockHoldsTheFieldsGivenAndLeavesTheOthersBlank) {
 }
 
 // A profile the program made from a DEM says so in 基本资料: the DEM, its coordinate system and the
-// line or outlet, after what was given; one changed since says that its source is only a hint.
+// line or outlet and F, after what was given; one changed since says that its source is only a hint.
 TEST_F(ReportReview, BasicDataNamesWhereAProfileMadeByTheProgramCameFrom) {
   const std::string nodes = "0  100.0\r\n1500  101.75\r\n";
   ProfileOrigin origin;
@@ -108,6 +108,7 @@ TEST_F(ReportReview, BasicDataNamesWhereAProfileMadeByTheProgramCameFrom) {
   origin.dem = "terrain/dem.tif";
   origin.crs = "EPSG:32650";
   origin.outlet = "500290,4000230";
+  origin.areaKm2 = "0.4100";
   folder_.Write("p.txt.quelvar", ProfileOriginText(origin, nodes));
   struct Case {
     const char* given;
@@ -115,14 +116,22 @@ TEST_F(ReportReview, BasicDataNamesWhereAProfileMadeByTheProgramCameFrom) {
     std::string expected;
   };
   const std::string traced =
-      "数字高程模型 terrain/dem.tif（EPSG:32650），自出口断面 500290,4000230 追溯最长流路";
+      "数字高程模型 terrain/dem.tif（EPSG:32650），自出口断面 500290,4000230 追溯最长流路，流域面积 F = "
+      "0.4100 km²";
   for (const Case& c :
        {Case{"", nodes.c_str(), traced}, Case{"1:10000 地形图", nodes.c_str(), "1:10000 地形图；" + traced},
         Case{"", "0  100.0\r\n1600  101.75\r\n", traced + "；节点文件在此之后已改动，来源仅供参考"}}) {
     ReportDocument document = Document({{"p.txt", c.nodeBytes}}, true);
     document.fields.source = c.given;
-    const std::string text = Unspaced(PdfText(Pdf(document), "-raw", 1));
-    EXPECT_NE(text.find(Unspaced("基本资料：" + c.expected)), std::string::npos) << text;
+    const std::string pdf = Pdf(document);
+    EXPECT_NE(Unspaced(PdfText(pdf, "-raw", 1)).find(Unspaced("基本资料：" + c.expected)), std::string::npos);
+    // F in the conclusion where the side file describes the nodes as they are.
+    const bool current = c.expected.ends_with(traced);
+    EXPECT_EQ(
+        Unspaced(PdfText(pdf, "-raw")).find(Unspaced("结论：本计算断面以上流域面积 F 为 0.4100 km²，")) !=
+            std::string::npos,
+        current)
+        << c.given;
   }
 }
 
@@ -362,7 +371,7 @@ TEST_F(ReportReview, TheOpenDocumentTextHoldsTheSameTextsAndNumbers) {
   for (const std::string& text :
        {std::string("某某水库工程"), std::string("河道纵断面平均比降计算书"), std::string("工程名称："),
         std::string("一、计算依据与方法"), std::string(report_texts::kBasis), Trimmed(profile.length),
-        profile.slope, report_texts::Conclusion(profile.length, profile.slope),
+        profile.slope, report_texts::Conclusion(profile.length, profile.slope, ""),
         report_texts::NodeTable(1, "reach.txt"), report_texts::Figure(1, "reach.txt"),
         std::string("计算：")}) {
     EXPECT_NE(content.find(text), std::string::npos) << text;
