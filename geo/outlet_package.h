@@ -34,8 +34,9 @@ class PackageTemplate {
 };
 
 // A GeoPackage made whole in memory, then put at its place by the writer of every output
-// (core/file_replacement.h): never a half-written one at `path`, and an old one kept byte for byte when
-// the write fails. Without `replace` an existing file is refused before anything is written.
+// (core/file_replacement.h): never a half-written one at `path`, an old one kept byte for byte when
+// the write fails, and with its links followed, its owner, mode, other names and attributes kept. Without
+// `replace` an existing file is refused before anything is written.
 class PackageWriter {
  public:
   // Makes the template with its features, the given and the snapped point, the catchment and its
@@ -43,7 +44,8 @@ class PackageWriter {
   PackageWriter(const std::string& path, const PackageTemplate& empty, const OutletPackage& package,
                 bool replace);
 
-  // Writes the file at its place (created, or replaced with `replace`); throws a Failure naming it.
+  // Writes the file at its place (created, or replaced with `replace`); throws a Failure naming it, or
+  // PackageExists for a file made at its name since it was looked at.
   void Commit();
 
  private:
