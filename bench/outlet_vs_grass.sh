@@ -15,7 +15,7 @@ calc=$(realpath "${1:-build/release/cli/quelvar-calc}")
 runs=${2:-3}
 size=${3:-4000}
 here=$(dirname "$(realpath "$0")")
-for package in grass-core python3-numpy; do
+for package in python3-numpy; do
   dpkg -s "$package" >/dev/null 2>&1 || apt-get install -y -q "$package" >/dev/null
 done
 work=$(mktemp -d)
@@ -30,21 +30,8 @@ gdal_translate -q -a_srs EPSG:32633 -co TILED=YES dem.bil dem.tif
 outlet=$(tail -1 find.csv | awk -F, '{print $(NF-2) "," $(NF-1)}')
 echo "DEM: $size x $size cells of 10 m (synthetic relief on a main valley); outlet $outlet"
 
-grass -c EPSG:32633 -e "$work/grassdb/dem" >/dev/null 2>&1
-cat >import.sh <<'GRASS'
-set -e
-r.in.gdal -o --quiet input=dem.tif output=dem
-g.region raster=dem
-GRASS
-grass "$work/grassdb/dem/PERMANENT" --exec bash import.sh >/dev/null 2>&1
-cat >grass.sh <<GRASS
-set -e
-start=\$(date +%s.%N)
-r.watershed -s --quiet --overwrite elevation=dem accumulation=acc drainage=drain
-r.water.outlet --quiet --overwrite input=drain output=basin coordinates=$outlet
-echo "\$(date +%s.%N) - \$start" | bc >>grass_times
-GRASS
-median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2)}'; }
+. "$here/outlet_grass.sh"
+grass_import EPSG:32633 dem.tif
 # A run with an outlet that fails (a single-cell catchment, say) still counts: its time is the same work.
 seconds() { local start; start=$(date +%s.%N); "$@" >/dev/null 2>&1 || true; echo "$(date +%s.%N) - $start" | bc; }
 
@@ -57,7 +44,7 @@ awk -v n="$size" 'BEGIN { print "name,X,Y"
 : >one_times
 : >hundred_times
 for run in $(seq "$runs"); do
-  grass "$work/grassdb/dem/PERMANENT" --exec bash grass.sh >/dev/null 2>&1
+  grass_time "$outlet"
   seconds "$calc" --from-outlet dem.tif --outlet "$outlet" --snap 0 --out one --overwrite >>one_times
   seconds "$calc" --from-outlet dem.tif --outlets outlets.csv --name name --out hundred --overwrite >>hundred_times
 done
@@ -72,12 +59,7 @@ echo "100 outlets / one outlet: $(echo "scale=3; $hundred_s / $one_s" | bc)  (ta
 echo "outlets computed of 100: $(ls hundred/*.txt 2>/dev/null | wc -l) (the others fail: a single-cell catchment, say)"
 
 # The cross-check: the basin and its longest flow path.
-cat >export.sh <<'GRASS'
-set -e
-r.out.gdal --quiet --overwrite -c input=drain output=drain.bil format=EHdr type=Int32
-r.out.gdal --quiet --overwrite -c input=basin output=basin.bil format=EHdr type=Int32
-GRASS
-grass "$work/grassdb/dem/PERMANENT" --exec bash export.sh >/dev/null 2>&1
+grass_export
 read -r grass_cells grass_path < <(/usr/bin/python3 "$here/outlet_grass_trace.py" drain.bil basin.bil 10)
 "$calc" --from-outlet dem.tif --outlet "$outlet" --snap 0 --out check --summary 2>/dev/null >check.csv
 ours_area=$(tail -1 check.csv | awk -F, '{print $(NF-3)}')

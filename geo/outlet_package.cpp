@@ -2,19 +2,13 @@
 
 #include <cpl_conv.h>
 #include <cpl_vsi.h>
-#include <fcntl.h>
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "core/failure.h"
 #include "core/file_replacement.h"
@@ -28,11 +22,20 @@ struct Closer {
   void operator()(GDALDataset* dataset) const { GDALClose(dataset); }
 };
 
-// A hidden name in the same folder, so the rename stays on one file system.
-std::string TemporaryName(const std::string& path) {
-  const std::filesystem::path target(path);
-  const std::string name = "." + target.filename().string() + "." + std::to_string(getpid()) + ".part.gpkg";
-  return (target.parent_path() / name).string();
+// A name of its own in GDAL's memory file system, for each GeoPackage being made on any thread.
+std::string MemoryName() {
+  static std::atomic<unsigned> made{0};
+  return "/vsimem/quelvar-package-" + std::to_string(made++) + ".gpkg";
+}
+
+// The bytes of a memory file, which is freed; "" when there is none.
+std::string TakeMemoryFile(const std::string& path) {
+  vsi_l_offset size = 0;
+  std::string bytes;
+  if (GByte* data = VSIGetMemFileBuffer(path.c_str(), &size, false))
+    bytes.assign(reinterpret_cast<const char*>(data), static_cast<std::size_t>(size));
+  VSIUnlink(path.c_str());
+  return bytes;
 }
 
 OGRLayer& MakeLayer(GDALDataset& dataset, const char* name, const OGRSpatialReference& crs,
@@ -103,56 +106,31 @@ void AddFeatures(GDALDataset& dataset, const OutletPackage& package) {
   Add(flowpath, path);
 }
 
-void WriteAll(const std::string& path, const std::string& bytes) {
-  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (file < 0) throw Failure(std::strerror(errno));
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t written = write(file, bytes.data() + done, bytes.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      const int error = errno;
-      close(file);
-      throw Failure(std::strerror(written < 0 ? error : ENOSPC));
-    }
-    done += static_cast<std::size_t>(written);
-  }
-  if (close(file) != 0) throw Failure(std::strerror(errno));
-}
-
-void SyncToDisk(const std::string& path) {
-  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  const bool synced = file >= 0 && fsync(file) == 0;
-  const int error = errno;
-  if (file >= 0) close(file);
-  if (!synced) throw Failure(std::strerror(error));
-}
-
 }  // namespace
 
 PackageTemplate::PackageTemplate(const OGRSpatialReference& crs) {
   UseGdal();
   const GdalErrors errors;
-  static std::atomic<unsigned> made{0};
-  const std::string path = "/vsimem/quelvar-package-" + std::to_string(made++) + ".gpkg";
+  const std::string path = MemoryName();
   {
     const CPLConfigOptionSetter journal("OGR_SQLITE_JOURNAL", "OFF", false);
+    const CPLConfigOptionSetter spatialite("SPATIALITE_LOAD", "FALSE", false);  // see the writer
     GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GPKG");
     std::unique_ptr<GDALDataset, Closer> dataset(
         driver == nullptr ? nullptr : driver->Create(path.c_str(), 0, 0, 0, GDT_Unknown, nullptr));
-    if (dataset == nullptr) throw Failure(errors.Last("GDAL cannot make a GeoPackage"));
+    if (dataset == nullptr) {
+      VSIUnlink(path.c_str());
+      throw Failure(errors.Last("GDAL cannot make a GeoPackage"));
+    }
     MakeLayers(*dataset, crs);
   }
-  vsi_l_offset size = 0;
-  GByte* data = VSIGetMemFileBuffer(path.c_str(), &size, false);
-  if (data != nullptr) bytes_.assign(reinterpret_cast<const char*>(data), static_cast<std::size_t>(size));
-  VSIUnlink(path.c_str());
+  bytes_ = TakeMemoryFile(path);
   if (bytes_.empty()) throw Failure(errors.Last("GDAL cannot make a GeoPackage"));
 }
 
 PackageWriter::PackageWriter(const std::string& path, const PackageTemplate& empty,
                              const OutletPackage& package, bool replace)
-    : path_(path), temporary_(TemporaryName(path)), replace_(replace) {
+    : path_(path), replace_(replace) {
   struct stat existing {};
   if (lstat(path.c_str(), &existing) == 0) {
     if (!replace) throw Failure(PackageExists(path));
@@ -162,15 +140,21 @@ PackageWriter::PackageWriter(const std::string& path, const PackageTemplate& emp
   }
   UseGdal();
   const GdalErrors errors;
+  const std::string memory = MemoryName();
   try {
-    std::remove(temporary_.c_str());  // left by a run that was killed
-    WriteAll(temporary_, empty.Bytes());
-    // The file is a temporary one until it is renamed: no journal nor syncs of its own, one sync at the end.
+    // GDAL writes the file in memory only; the disk is reached by the one writer of every output.
+    const std::string& bytes = empty.Bytes();
+    auto* copy = static_cast<GByte*>(VSIMalloc(bytes.size()));
+    if (copy == nullptr) throw Failure(std::strerror(ENOMEM));
+    std::memcpy(copy, bytes.data(), bytes.size());
+    VSIFCloseL(VSIFileFromMemBuffer(memory.c_str(), copy, bytes.size(), true));
     const CPLConfigOptionSetter journal("OGR_SQLITE_JOURNAL", "OFF", false);
     const CPLConfigOptionSetter synchronous("OGR_SQLITE_SYNCHRONOUS", "OFF", false);
-    std::unique_ptr<GDALDataset, Closer> dataset(GDALDataset::FromHandle(
-        GDALOpenEx(temporary_.c_str(), GDAL_OF_VECTOR | GDAL_OF_UPDATE | GDAL_OF_VERBOSE_ERROR, nullptr,
-                   nullptr, nullptr)));
+    // Nothing here needs SpatiaLite's SQL functions, and each connection of it opens the PROJ
+    // database anew: milliseconds per outlet.
+    const CPLConfigOptionSetter spatialite("SPATIALITE_LOAD", "FALSE", false);
+    std::unique_ptr<GDALDataset, Closer> dataset(GDALDataset::FromHandle(GDALOpenEx(
+        memory.c_str(), GDAL_OF_VECTOR | GDAL_OF_UPDATE | GDAL_OF_VERBOSE_ERROR, nullptr, nullptr, nullptr)));
     if (dataset == nullptr) throw Failure(errors.Last(""));
     if (dataset->StartTransaction() != OGRERR_NONE) throw Failure(errors.Last(""));
     AddFeatures(*dataset, package);
@@ -178,28 +162,25 @@ PackageWriter::PackageWriter(const std::string& path, const PackageTemplate& emp
     CPLErrorReset();
     dataset.reset();  // closing writes it out
     if (CPLGetLastErrorType() >= CE_Failure) throw Failure(errors.Last(""));
-    SyncToDisk(temporary_);
+    bytes_ = TakeMemoryFile(memory);
+    if (bytes_.empty()) throw Failure(errors.Last("GDAL wrote nothing"));
   } catch (const Failure& failure) {
-    std::remove(temporary_.c_str());
+    VSIUnlink(memory.c_str());
     throw Failure(PackageWriteFailure(path, failure.what()));
   }
 }
 
-PackageWriter::~PackageWriter() {
-  if (!committed_) std::remove(temporary_.c_str());
-}
-
 void PackageWriter::Commit() {
-  std::ifstream in(temporary_, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) throw Failure(PackageWriteFailure(path_, std::strerror(errno)));
-  if (replace_) {
-    ReplaceFileContent(path_, bytes);
-  } else if (!CreateFileContent(path_, bytes)) {
-    throw Failure(PackageExists(path_));  // made since it was looked at
+  bool written = true;
+  try {
+    if (replace_)
+      ReplaceFileContent(path_, bytes_);
+    else
+      written = CreateFileContent(path_, bytes_);
+  } catch (const Failure& failure) {
+    throw Failure(PackageWriteFailure(path_, MessageAndReason(failure)));
   }
-  committed_ = true;
-  std::remove(temporary_.c_str());
+  if (!written) throw Failure(PackageExists(path_));  // made at its name since the look
 }
 
 }  // namespace quelvar::geo

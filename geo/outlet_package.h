@@ -33,27 +33,24 @@ class PackageTemplate {
   std::string bytes_;
 };
 
-// A GeoPackage written beside its final place and renamed into it only once it is complete: never a
-// half-written one at `path`. Without `replace` an existing file is refused before anything is written.
+// A GeoPackage made whole in memory, then put at its place by the writer of every output
+// (core/file_replacement.h): never a half-written one at `path`, an old one kept byte for byte when
+// the write fails, and with its links followed, its owner, mode, other names and attributes kept. Without
+// `replace` an existing file is refused before anything is written.
 class PackageWriter {
  public:
-  // Writes the template with its features, the given and the snapped point, the catchment and its
-  // longest flow path, into the temporary file; throws a Failure naming `path`.
+  // Makes the template with its features, the given and the snapped point, the catchment and its
+  // longest flow path, in GDAL's memory file system; throws a Failure naming `path`.
   PackageWriter(const std::string& path, const PackageTemplate& empty, const OutletPackage& package,
                 bool replace);
-  // Removes the temporary file unless it was put in place.
-  ~PackageWriter();
-  PackageWriter(const PackageWriter&) = delete;
-  PackageWriter& operator=(const PackageWriter&) = delete;
 
-  // Puts the written file in place through the one writer of the program's files (links followed,
-  // the old file's owner, mode, links and attributes kept), and removes the temporary file.
+  // Writes the file at its place (created, or replaced with `replace`); throws a Failure naming it, or
+  // PackageExists for a file made at its name since it was looked at.
   void Commit();
 
  private:
-  std::string path_, temporary_;
+  std::string path_, bytes_;
   bool replace_;
-  bool committed_ = false;
 };
 
 }  // namespace quelvar::geo

@@ -24,8 +24,9 @@ namespace quelvar {
 namespace {
 
 // How a complete output is told from a cut one: node files are the same bytes every run, a report
-// holds its date, so it is whole when its format's end is there.
-enum class Whole { kSameBytes, kPdf, kOdt };
+// holds its date, so it is whole when its format's end is there; a GeoPackage holds its time of
+// writing, and is whole at its size, in whole pages of the database.
+enum class Whole { kSameBytes, kPdf, kOdt, kGeoPackage };
 
 struct OutputCase {
   const char* name;
@@ -103,6 +104,8 @@ class OutputsUnderFaults : public ::testing::TestWithParam<OutputCase> {
       case Whole::kOdt:  // the zip's end record, 22 bytes without a comment
         return bytes.rfind("PK\x03\x04", 0) == 0 && bytes.size() > 22 &&
                bytes.compare(bytes.size() - 22, 4, "PK\x05\x06") == 0;
+      case Whole::kGeoPackage:
+        return bytes.rfind("SQLite format 3", 0) == 0 && bytes.size() == clean.size();
     }
     return false;
   }
@@ -172,6 +175,11 @@ INSTANTIATE_TEST_SUITE_P(
             "creek.txt",
             kOldNodes,
             Whole::kSameBytes},
+        OutputCase{"from_outlet_package_overwrite",
+                   {"--from-outlet", "dem.tif", "--outlet", "501005,3998095", "--snap", "0", "--overwrite"},
+                   "outlet.gpkg",
+                   "an older GeoPackage",
+                   Whole::kGeoPackage},
         OutputCase{
             "report_pdf_replaced", {"--report", "r.pdf", "km.txt"}, "r.pdf", kOldPdf, Whole::kPdf, true},
         OutputCase{"report_odt_new", {"--report", "r.odt", "km.txt"}, "r.odt", "", Whole::kOdt, true}),

@@ -1,9 +1,12 @@
 // Every file the programs write, written with a failing system call at each step it makes: the node
 // file, the picture as PNG and SVG, the report from the window (saved and printed to a file) and
-// through the report module's entry point, the calculator's --import and --from-dem's node file. Each
+// through the report module's entry point, the calculator's --import, --from-dem's node file and
+// --from-outlet's GeoPackage (made by GDAL in memory, written by the core's writer). Each
 // output is written whole, or fails, says so, and leaves the old file byte for byte (or no file) and
 // nothing else in the folder. The core's calls go through tests/core/save_faults.cpp; Qt's own never
 // reach the disk here, as it renders in memory.
+#include <ogr_spatialref.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +24,7 @@
 #include "core/node_file.h"
 #include "core/row_table.h"
 #include "geo/dem_profile.h"
+#include "geo/outlet_package.h"
 #include "geo/profile_file.h"
 #include "report/content/report_document.h"
 #include "report/module/report_module.h"
@@ -68,6 +72,27 @@ QString DemNodeFile(MainWindowFixture&, const QString& path) {
   return FailureOf([&] {
     WriteNodeFileFor(QFile::encodeName(path).toStdString(), geo::ProfileFileText(profile), true,
                      "lines.gpkg: layer creek, feature 0");
+  });
+}
+
+// --from-outlet's GeoPackage of one outlet: a new one as without --overwrite, an old one replaced.
+QString Package(MainWindowFixture&, const QString& path) {
+  OGRSpatialReference crs;
+  crs.importFromEPSG(32650);
+  geo::OutletPackage package;
+  package.name = "bridge";
+  package.given = {500010, 4400010};
+  package.snapped = {500015, 4400015};
+  package.snappedMetres = 7.07;
+  package.outline = {{{500000, 4400000}, {500030, 4400000}, {500030, 4400060}, {500000, 4400000}}};
+  package.areaKm2 = 0.0009;
+  package.cells = 1;
+  package.path = {{500015, 4400015}, {500015, 4400045}};
+  package.pathMetres = 30;
+  return FailureOf([&] {
+    const std::string file = QFile::encodeName(path).toStdString();
+    geo::PackageWriter writer(file, geo::PackageTemplate(crs), package, QFile::exists(path));
+    writer.Commit();
   });
 }
 
@@ -129,7 +154,8 @@ const NamedOutput kOutputs[] = {{"node file", NodeFile},
                                 {"report module", ModuleReport},
                                 {"report module as .odt", ModuleReport, "out.odt"},
                                 {"--import", Import},
-                                {"--from-dem", DemNodeFile}};
+                                {"--from-dem", DemNodeFile},
+                                {"--from-outlet's GeoPackage", Package, "out.gpkg"}};
 
 // A window enlarged so that the profile view shows, with a computed profile in it, and a table.
 void ShowComputedProfile(MainWindowFixture& f) {
