@@ -17,10 +17,9 @@ namespace quelvar {
 // the folder allows, in a temporary copy, and written back if the write fails. Where even that fails
 // (OldContentsNotWrittenBack) the file may hold part of the new content or none, and the copy, if one
 // was made, stays and is named in the message: the old bytes are only there, or lost without one.
-// Two failures come
-// after the new content is in place: the folder's entries failing to reach the disk (the file's
-// message: the save is not durable), and the copy of a write in place failing to be removed
-// (OldCopyNotRemoved, naming the copy).
+// Two failures come after the new content is in place: the folder's entries failing to reach the disk
+// (the file's message: the save is not durable), and the copy of a write in place failing to be
+// removed (OldCopyNotRemoved, naming the copy).
 void ReplaceFileContent(const std::string& name, const std::string& content);
 
 // Creates the new file `name` with `content`, whole or not at all, as ReplaceFileContent writes a file:
