@@ -198,6 +198,9 @@ inline constexpr const char* kNoProfileReported = "no profile computed, so no re
 inline constexpr const char* kNotAReport =
     "exists and is no report (neither a PDF nor an OpenDocument text), so nothing was written: --force "
     "replaces it";
+inline std::string OutputIsOwnStream(const std::string& file, const char* stream) {
+  return file + " is the file of this run's " + stream + ", so nothing was written: name another file";
+}
 inline std::string WouldOverwriteProfile(const std::string& file) {
   return "the report would overwrite the profile " + file + ", so nothing was written";
 }
@@ -321,6 +324,12 @@ inline std::string NoSheetWithNumbers(bool spreadsheet) {
 inline std::string NodeFileIsATable(const std::string& nodeFile, const std::string& table) {
   return nodeFile + " is the table " + table +
          " of this run: nothing was written (import this table alone, with --out naming another node file)";
+}
+inline std::string NodeFileWrittenBefore(const std::string& nodeFile) {
+  return nodeFile +
+         " is written already by this run, for another table or sheet: nothing was written for this one "
+         "(import "
+         "it alone, with --out naming another node file)";
 }
 inline std::string NodeFileOfTwoTables(const std::string& nodeFile, const std::string& table) {
   return nodeFile + " is also the node file of " + table +

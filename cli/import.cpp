@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "cli/calculator_texts.h"
 #include "cli/node_file_output.h"
@@ -28,6 +29,13 @@ void CheckTarget(const std::string& table, const std::string& nodeFile, bool for
       target.st_dev == source.st_dev && target.st_ino == source.st_ino)
     throw Failure(texts::NodeFileIsTheTable(nodeFile));
   if (!force) throw Failure(texts::NodeFileExists(nodeFile));
+}
+
+// The file's device and inode, where it exists.
+std::optional<std::string> KeyOf(const std::string& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0) return std::nullopt;
+  return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino);
 }
 
 // Where the node file came from, for its side file: the table, and the unit its header names.
@@ -76,10 +84,14 @@ ImportedTable PrepareImport(const std::string& table, const TableRead& read, con
   return {nodeFile, std::move(imported)};
 }
 
-void SaveImport(const std::string& table, const ImportedTable& import, const TableRead& read, bool force,
-                std::ostream& out, const std::string& suffix) {
-  if (!WriteNodeFileFor(import.nodeFile, NodeFileText(import.nodes.rows, import.nodes.lastRow), force, table))
+void SaveImport(const std::string& table, const ImportedTable& import, const TableRead& read,
+                const Options& options, std::ostream& out, const std::string& suffix) {
+  if (const std::optional<std::string> key = KeyOf(import.nodeFile); key && options.imported->contains(*key))
+    throw Failure(texts::NodeFileWrittenBefore(import.nodeFile));
+  if (!WriteNodeFileFor(import.nodeFile, NodeFileText(import.nodes.rows, import.nodes.lastRow), options.force,
+                        table))
     throw Failure(texts::NodeFileExists(import.nodeFile));  // made since it was looked at
+  if (const std::optional<std::string> key = KeyOf(import.nodeFile)) options.imported->insert(*key);
   WriteOriginBeside(import.nodeFile, TableOrigin(table, read.unit));
   out << texts::Imported(PrintableText(import.nodeFile), read.nodes.size());
   if (read.unit == DistanceUnit::kMetres) out << texts::kHeaderSaysMetres;
@@ -93,8 +105,7 @@ void WriteImport(const std::string& table, const Options& options, std::ostream&
   if (!options.sheet.empty() || options.allSheets) throw Failure(texts::kSheetsOfWorkbooks);
   const TableRead read = ReadTableFile(table, options.table);
   if (!read.problems.empty()) throw TableFailure(read.problems);
-  SaveImport(table, PrepareImport(table, read, NodeFileOf(table, options), options), read, options.force,
-             out);
+  SaveImport(table, PrepareImport(table, read, NodeFileOf(table, options), options), read, options, out);
 }
 
 }  // namespace quelvar

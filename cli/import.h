@@ -29,8 +29,9 @@ ImportedTable PrepareImport(const std::string& table, const TableRead& read, con
 
 // Writes the node file and prints its line, "NODEFILE<TAB>N nodes", the unit and `suffix`, then the
 // read's notes as TABLE:LINE: note: MESSAGE lines.
-void SaveImport(const std::string& table, const ImportedTable& import, const TableRead& read, bool force,
-                std::ostream& out, const std::string& suffix = "");
+// Refuses a node file the run has written already, for another table or sheet.
+void SaveImport(const std::string& table, const ImportedTable& import, const TableRead& read,
+                const Options& options, std::ostream& out, const std::string& suffix = "");
 
 // The node file written for a table without --out: "reach/survey.csv" -> "reach/survey.txt".
 std::string NodeFileBeside(const std::string& table);

@@ -7,6 +7,7 @@
 
 #include "cli/calculator_texts.h"
 #include "cli/import.h"
+#include "cli/own_streams.h"
 
 namespace quelvar {
 namespace {
@@ -61,6 +62,8 @@ std::vector<OutputClash> ImportClashes(const Options& options) {
       clashes.push_back({table, texts::NodeFileIsATable(nodeFile, options.files[other->second])});
     } else if (const auto [first, added] = nodeFiles.try_emplace(key, i); !added) {
       clashes.push_back({table, texts::NodeFileOfTwoTables(nodeFile, options.files[first->second])});
+    } else if (const char* stream = OwnStreamAt(nodeFile)) {
+      clashes.push_back({table, texts::OutputIsOwnStream(nodeFile, stream)});
     }
   }
   return clashes;

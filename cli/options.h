@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,9 @@ struct Options {
   bool round = false;      // --round: numbers with more decimals than the grid shows are written rounded
   std::string sheet;       // --sheet NAME or --layer NAME: a workbook's sheet, a GIS table's layer
   bool allSheets = false;  // --all-sheets: each sheet holding numbers as its own node file
+  // The node files this run has written (device:inode): sheets are named only as their workbook is
+  // read, after the run's plan, and none may be written twice.
+  std::shared_ptr<std::set<std::string>> imported = std::make_shared<std::set<std::string>>();
 };
 
 // Arguments the calculator refuses; the message says why ("unknown option '--x'").

@@ -12,6 +12,7 @@
 
 #include "cli/calculator_texts.h"
 #include "cli/module_loader.h"
+#include "cli/own_streams.h"
 #include "core/failure.h"
 #include "report/module/report_module.h"
 
@@ -82,6 +83,8 @@ void WriteReport(const Options& options, const std::vector<ReportProfile>& parts
     if (std::filesystem::equivalent(part.path, options.reportFile, different))
       throw Failure(calculator_texts::WouldOverwriteProfile(part.path));
   }
+  if (const char* stream = OwnStreamAt(options.reportFile))
+    throw Failure(calculator_texts::OutputIsOwnStream(options.reportFile, stream));
   if (!options.force && IsOtherThanReport(options.reportFile)) throw Failure(calculator_texts::kNotAReport);
   ReportDocument document;
   document.title = options.reportTitle;

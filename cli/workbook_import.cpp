@@ -58,7 +58,7 @@ void WriteWorkbookImport(const std::string& book, const Options& options, std::o
     imports.push_back(PrepareImport(book, sheet.read, nodeFile, options));
   }
   for (std::size_t i = 0; i < imports.size(); ++i)
-    SaveImport(book, imports[i], sheets[i].read, options.force, out,
+    SaveImport(book, imports[i], sheets[i].read, options, out,
                "\t" + texts::SheetPrefix(spreadsheet, PrintableText(sheets[i].sheet)));
 }
 

@@ -13,8 +13,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "core/failure.h"
+#include "core/file_replacement.h"
 #include "geo/gdal_session.h"
 #include "geo/outlet_texts.h"
 
@@ -149,7 +152,7 @@ PackageTemplate::PackageTemplate(const OGRSpatialReference& crs) {
 
 PackageWriter::PackageWriter(const std::string& path, const PackageTemplate& empty,
                              const OutletPackage& package, bool replace)
-    : path_(path), temporary_(TemporaryName(path)) {
+    : path_(path), temporary_(TemporaryName(path)), replace_(replace) {
   struct stat existing {};
   if (lstat(path.c_str(), &existing) == 0) {
     if (!replace) throw Failure(PackageExists(path));
@@ -187,9 +190,16 @@ PackageWriter::~PackageWriter() {
 }
 
 void PackageWriter::Commit() {
-  if (std::rename(temporary_.c_str(), path_.c_str()) != 0)
-    throw Failure(PackageWriteFailure(path_, std::strerror(errno)));
+  std::ifstream in(temporary_, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof()) throw Failure(PackageWriteFailure(path_, std::strerror(errno)));
+  if (replace_) {
+    ReplaceFileContent(path_, bytes);
+  } else if (!CreateFileContent(path_, bytes)) {
+    throw Failure(PackageExists(path_));  // made since it was looked at
+  }
   committed_ = true;
+  std::remove(temporary_.c_str());
 }
 
 }  // namespace quelvar::geo

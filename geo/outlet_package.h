@@ -46,11 +46,13 @@ class PackageWriter {
   PackageWriter(const PackageWriter&) = delete;
   PackageWriter& operator=(const PackageWriter&) = delete;
 
-  // Renames the written file into place.
+  // Puts the written file in place through the one writer of the program's files (links followed,
+  // the old file's owner, mode, links and attributes kept), and removes the temporary file.
   void Commit();
 
  private:
   std::string path_, temporary_;
+  bool replace_;
   bool committed_ = false;
 };
 

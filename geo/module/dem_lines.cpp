@@ -11,6 +11,7 @@
 #include "cli/calculator.h"
 #include "cli/calculator_texts.h"
 #include "cli/node_file_output.h"
+#include "cli/own_streams.h"
 #include "cli/profile_unit.h"
 #include "core/file_errors.h"
 #include "core/table_text.h"
@@ -63,6 +64,7 @@ void CheckNodeFile(const DemRun& run, const std::string& file) {
   if (!id) return;
   if (const auto input = run.inputs.find(*id); input != run.inputs.end())
     throw Failure(geo::NodeFileIsAnInput(file, input->second));
+  if (const char* stream = OwnStreamAt(file)) throw Failure(texts::OutputIsOwnStream(file, stream));
   if (const auto taken = run.writtenIds.find(*id); taken != run.writtenIds.end())
     throw Failure(geo::NameTaken(file, taken->second));
 }

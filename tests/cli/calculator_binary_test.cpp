@@ -10,6 +10,7 @@
 #include "tests/core/case_name.h"
 #include "tests/core/shell_run.h"
 #include "tests/core/temp_folder.h"
+#include "tests/geo/synthetic_data.h"
 
 namespace quelvar {
 namespace {
@@ -139,6 +140,44 @@ INSTANTIATE_TEST_SUITE_P(
 
 // GDAL and PROJ cost every run of the calculator its start-up time and memory: only --from-dem loads
 // them, through the geo module, and no run but --report loads Qt.
+// A save into the file the run's own output or messages go to would put a new file in its place, and
+// every later line would go to the old one, which no name reaches: the run refuses it, writing nothing.
+TEST_F(CalculatorBinary, NeverSavesOverItsOwnOutputOrMessages) {
+  folder_.Write("t.csv", "0;100\r\n1,5;101,75\r\n");
+  folder_.Write("log.txt", "earlier\n");
+  test::MakeDem(folder_.Path("dem.tif"), test::DemLayout{},
+                [](geo::Point p) { return 100 + 0.003 * (p.y - 3998000); });
+  test::MakeLines(folder_.Path("rivers.gpkg"), {{{{{500105, 3998105}, {500105, 3999905}}}, "log"}}, 32633,
+                  "GPKG");
+  const std::string kOut =
+      " is the file of this run's standard output, so nothing was written: name another file\n";
+  const std::string kErr =
+      " is the file of this run's standard error, so nothing was written: name another file\n";
+  struct Case {
+    const char* line;
+    const char* file;  // the file both saved and written to
+    std::string holds;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"$calc --import t.csv --out log.txt --force >>log.txt", "log.txt", "earlier\n",
+       "t.csv: log.txt" + kOut},
+      {"$calc --import t.csv --out log.txt --force 2>>log.txt", "log.txt", "earlier\nt.csv: log.txt" + kErr,
+       ""},
+      {"$calc --report log.txt km.txt --force >>log.txt", "log.txt", "earlier\n", "log.txt: log.txt" + kOut},
+      {"$calc --report r.pdf km.txt 2>r.pdf", "r.pdf", "r.pdf: r.pdf" + kErr, ""},
+      {"$calc --from-dem dem.tif --line rivers.gpkg --name name --overwrite >>log.txt", "log.txt",
+       "earlier\n", "rivers.gpkg: layer rivers, feature 1: log.txt" + kOut},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = Bash(c.line);
+    EXPECT_EQ(run.status, 1) << c.line;
+    EXPECT_EQ(test::ReadBytes(folder_.Path(c.file)), c.holds) << c.line;
+    EXPECT_EQ(run.err, c.err) << c.line;
+    folder_.Write("log.txt", "earlier\n");
+  }
+}
+
 TEST_F(CalculatorBinary, OnlyFromDemLoadsGdalAndProj) {
   // A text table's import needs none of them either; a workbook's is read through the geo module.
   folder_.Write("reach.csv", "distance,elevation\n0,100\n1.5,101.75\n");

@@ -395,5 +395,22 @@ TEST_F(FromOutlet, ExistingFilesAreKeptAndNothingIsHalfWritten) {
   EXPECT_EQ(Files("."), (std::vector<std::string>{"dem.tif", "outlet.txt"}));
 }
 
+// --overwrite replaces the GeoPackage as every save replaces a file: a link at its name is followed
+// and stays, the file's mode and its other names are kept.
+TEST_F(FromOutlet, OverwriteKeepsThePackagesLinkModeAndOtherNames) {
+  folder_.Write("kept.gpkg", "old");
+  ASSERT_EQ(chmod("kept.gpkg", 0640), 0);
+  std::filesystem::create_symlink("kept.gpkg", "outlet.gpkg");
+  std::filesystem::create_hard_link("kept.gpkg", "other.gpkg");
+  const Outcome run = Run({"--outlet", kOutlet, "--snap", "0", "--overwrite"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::is_symlink("outlet.gpkg"));
+  EXPECT_TRUE(test::ReadBytes("kept.gpkg").starts_with("SQLite format 3")) << "the link's target is replaced";
+  EXPECT_EQ(test::ReadBytes("other.gpkg"), test::ReadBytes("kept.gpkg"));
+  EXPECT_EQ(test::ModeOf("kept.gpkg"), 0640u);
+  EXPECT_EQ(Files("."), (std::vector<std::string>{"dem.tif", "kept.gpkg", "other.gpkg", "outlet.gpkg",
+                                                  "outlet.txt", "outlet.txt.quelvar"}));
+}
+
 }  // namespace
 }  // namespace quelvar

@@ -6,6 +6,7 @@
 
 #include "cli/calculator.h"
 #include "tests/cli/calculator_fixture.h"
+#include "tests/geo/synthetic_data.h"
 
 namespace quelvar {
 namespace {
@@ -107,6 +108,43 @@ TEST_F(WorkbookImport, AllSheetsWritesNothingWhenASheetDoesNotRead) {
   EXPECT_EQ(run.err.rfind("profile.gpkg:1: layer 测站: ", 0), 0u) << run.err;
   EXPECT_FALSE(std::filesystem::exists(folder_.Path("profile-纵断面.txt")));
   EXPECT_FALSE(std::filesystem::exists(folder_.Path("profile-测站.txt")));
+}
+
+// A workbook of one sheet of distance and elevation columns, as GDAL's XLSX driver writes it.
+void MakeBook(const std::string& path, const std::string& sheet, double elevation) {
+  geo::UseGdal();
+  GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("XLSX");
+  test::Check(driver != nullptr, "driver");
+  GDALDataset* book = driver->Create(path.c_str(), 0, 0, 0, GDT_Unknown, nullptr);
+  test::Check(book != nullptr, "Create");
+  OGRLayer* layer = book->CreateLayer(sheet.c_str(), nullptr, wkbNone, nullptr);
+  test::Check(layer != nullptr, "CreateLayer");
+  for (const char* name : {"distance", "elevation"}) {
+    OGRFieldDefn field(name, OFTReal);
+    test::Check(layer->CreateField(&field) == OGRERR_NONE, "CreateField");
+  }
+  for (int i = 0; i < 2; ++i) {
+    OGRFeature row(layer->GetLayerDefn());
+    row.SetField("distance", i * 1.5);
+    row.SetField("elevation", elevation + i);
+    test::Check(layer->CreateFeature(&row) == OGRERR_NONE, "CreateFeature");
+  }
+  GDALClose(book);
+}
+
+// Sheets are named only as their books are read: two books whose BOOK-SHEET.txt is one file
+// ("reach" with "a-b", "reach-a" with "b") never write it twice, the second refused.
+TEST_F(WorkbookImport, AllSheetsNeverWritesOneNodeFileTwice) {
+  MakeBook(folder_.Path("reach.xlsx"), "a-b", 100);
+  MakeBook(folder_.Path("reach-a.xlsx"), "b", 200);
+  const Outcome run = Calc({"--import", "--all-sheets", "--force", "reach.xlsx", "reach-a.xlsx"});
+  EXPECT_EQ(run.status, kSomeFailed);
+  EXPECT_EQ(ResultLines(run.out), "reach-a-b.txt\t2 nodes\tsheet a-b\n");
+  EXPECT_EQ(
+      run.err,
+      "reach-a.xlsx: reach-a-b.txt is written already by this run, for another table or sheet: nothing was "
+      "written for this one (import it alone, with --out naming another node file)\n");
+  EXPECT_EQ(ReadBytes(folder_.Path("reach-a-b.txt")), "0  100\r\n1.5  101\r\n");
 }
 
 struct RefusedCase {
