@@ -17,7 +17,8 @@ microseconds() {
   echo $(((${end/./} - ${start/./})))
 }
 kib() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; }
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# shellcheck source=bench/profiles.sh
+source "$(dirname "$0")/profiles.sh"  # median
 
 [[ $("$baseline" "$file") == "$("$calc" "$file")" ]] || { echo "the two calculators disagree on $file" >&2; exit 1; }
 base_us=() calc_us=() base_kib=() calc_kib=()

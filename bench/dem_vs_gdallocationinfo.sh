@@ -40,7 +40,8 @@ awk -v dir="$work/points" 'BEGIN {
 }' >"$work/lines.geojson"
 
 seconds() { local start end; start=$(date +%s%N); "$@" >/dev/null; end=$(date +%s%N); echo $(((end - start) / 1000000)); }
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# shellcheck source=bench/profiles.sh
+source "$(dirname "$0")/profiles.sh"  # median
 quelvar() { "$calc" --from-dem "$work/dem.tif" --line "$work/lines.geojson" --out "$work/profiles" --overwrite; }
 anchor() { for points in "$work"/points/*.txt; do gdallocationinfo -valonly -geoloc "$work/dem.tif" <"$points"; done; }
 

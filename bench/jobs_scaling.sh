@@ -12,7 +12,8 @@ count=${3:-100000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# shellcheck source=bench/profiles.sh
+source "$(dirname "$0")/profiles.sh"  # median
 # Wall time of one run in microseconds, timed by the shell itself, its output thrown away.
 micros() {
   local start=$EPOCHREALTIME

@@ -19,7 +19,8 @@ plain=$build/bench/quelvar_plain_calc
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# shellcheck source=bench/profiles.sh
+source "$(dirname "$0")/profiles.sh"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 # Wall time of a command in microseconds, its output thrown away.
 micros() {
@@ -31,29 +32,6 @@ micros() {
 }
 # One row of the table: what, the two medians in ms, their ratio, the aim.
 row() { printf '%-58s %9.1f %9.1f %7s   %s\n' "$1" "$(ratio "$2" 1000)" "$(ratio "$3" 1000)" "$(ratio "$2" "$3")" "$4"; }
-
-# Profiles as surveyed files hold them: distances with 2 decimals, elevations with 3, CR LF.
-make_profiles() {
-  local folder=$1 count=$2 nodes=$3
-  mkdir -p "$folder"
-  awk -v dir="$folder" -v count="$count" -v nodes="$nodes" 'BEGIN {
-    for (f = 0; f < count; f++) {
-      name = sprintf("%s/profile-%05d.txt", dir, f)
-      x = 0; h = 100 + f % 50
-      for (i = 0; i < nodes; i++) {
-        printf "%.2f  %.3f\r\n", x, h > name
-        x += 0.05 + (i * 7 + f) % 13 / 100; h += 0.02 + (i * 3 + f) % 11 / 1000
-      }
-      close(name)
-    }
-  }'
-}
-
-# The same sum in awk's doubles: S = sum (H[i-1] + H[i]) * (X[i] - X[i-1]).
-sum_awk='FNR == 1 { if (NR > 1) print file, x, (s - x * 2 * h0) / (x * x); file = FILENAME; s = 0; h0 = $2 }
-FNR > 1 { s += (hp + $2) * ($1 - xp) }
-{ xp = $1; hp = $2; x = $1 }
-END { print file, x, (s - x * 2 * h0) / (x * x) }'
 
 # Alternating runs of two commands (given as the names of functions); prints the two medians.
 pair() {

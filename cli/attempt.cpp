@@ -82,7 +82,7 @@ std::string FailureRecord(const Outcome& outcome) {
   if (outcome.places.empty()) return outcome.failure.value_or("");
   std::string record;
   for (const LineProblem& problem : outcome.places)
-    record += (record.empty() ? "" : texts::kPlaceSeparator) + Place(problem, texts::kLinePrefix);
+    record += (record.empty() ? "" : texts::kPlaceSeparator) + Place(problem, texts::kLine);
   return record;
 }
 

@@ -166,8 +166,8 @@ inline constexpr const char* kUsage =
     "\n"
     "Exit status: 0 when every file succeeded, 1 when any failed, 2 for bad arguments.\n";
 
-// A failure's places in a record (the summary's failure field): "line 3: Invalid numeric input: "12,5"".
-inline constexpr const char* kLinePrefix = "line ";
+// A failure's places in a record (the summary's failure field), each after kLine below:
+// "line 3: Invalid numeric input: "12,5"".
 inline constexpr const char* kPlaceSeparator = "; ";
 
 // Argument problems, printed as "quelvar-calc: PROBLEM", an empty line and the usage.

@@ -1,6 +1,5 @@
 #include "cli/result_line.h"
 
-#include "cli/result_text.h"
 #include "cli/reused_store.h"
 #include "core/length_and_slope.h"
 #include "core/node_file.h"

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "cli/calculator_texts.h"
-#include "cli/result_text.h"
 #include "cli/reused_store.h"
 #include "core/full_precision_text.h"
 #include "core/length_and_slope.h"

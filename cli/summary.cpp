@@ -7,7 +7,6 @@
 #include "cli/calculator_texts.h"
 #include "cli/csv.h"
 #include "cli/profile_warnings.h"
-#include "cli/result_text.h"
 #include "cli/reused_store.h"
 #include "core/length_and_slope.h"
 #include "core/node_file.h"

@@ -30,6 +30,8 @@ enum class FailureKind {
   kTableTooLarge,
   kNothingWrittenToPipe,  // a named pipe that nothing wrote to in time (input_file.h)
 };
+// The last kind above, for the test that every kind has its Chinese text in the window.
+inline constexpr FailureKind kLastFailureKind = FailureKind::kNothingWrittenToPipe;
 
 // The cell of a refused row, and why it would not read back as the same node.
 enum class RowPart { kDistance, kElevation, kDistanceStep, kNode };
@@ -113,6 +115,7 @@ inline Failure TooManyNodes() { return Failure(FailureKind::kTooManyNodes, kTooM
 inline constexpr const char* kFolderNotANodeFile = "Not a node file: a folder";
 inline constexpr const char* kDeviceNotANodeFile = "Not a node file: a device";
 inline constexpr const char* kNoNodeWithin64MiB = "Not a node file: 64 MiB without a node";
+inline Failure NoNodeWithin64MiB() { return Failure(FailureKind::kNoNodeWithin64MiB, kNoNodeWithin64MiB); }
 inline constexpr const char* kUtf16WithoutMark =
     "Not a node file as it stands: UTF-16 text without a byte-order mark (save it as ANSI or UTF-8 text)";
 

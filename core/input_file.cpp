@@ -41,23 +41,16 @@ bool Written(int fd, std::chrono::milliseconds wait) {
 
 InputFile::InputFile(const std::string& name, const struct stat* seen, std::chrono::milliseconds pipeWait)
     : fd_(open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
-  if (fd_ < 0) ThrowFileError(errno, name);
+  if (fd() < 0) ThrowFileError(errno, name);
   if (seen && S_ISREG(seen->st_mode)) return;  // O_NONBLOCK does nothing to a regular file's reads
   struct stat status {};
-  if (fstat(fd_, &status) != 0 || S_ISREG(status.st_mode)) return;
-  if (S_ISFIFO(status.st_mode) && IsNamedPipe(fd_) && !Written(fd_, pipeWait)) {
-    close(fd_);
-    throw Failure(FailureKind::kNothingWrittenToPipe, kNothingWrittenToPipe);
-  }
+  if (fstat(fd(), &status) != 0 || S_ISREG(status.st_mode)) return;
+  if (S_ISFIFO(status.st_mode) && IsNamedPipe(fd()) && !Written(fd(), pipeWait))
+    throw Failure(FailureKind::kNothingWrittenToPipe,
+                  kNothingWrittenToPipe);  // the descriptor closes with the member
   // From here on, reads wait for the bytes as a plain open's would.
-  const int flags = fcntl(fd_, F_GETFL);
-  if (flags < 0 || fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) < 0) {
-    const int error = errno;
-    close(fd_);
-    ThrowFileError(error, name);
-  }
+  const int flags = fcntl(fd(), F_GETFL);
+  if (flags < 0 || fcntl(fd(), F_SETFL, flags & ~O_NONBLOCK) < 0) ThrowFileError(errno, name);
 }
-
-InputFile::~InputFile() { close(fd_); }
 
 }  // namespace quelvar

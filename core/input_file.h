@@ -5,6 +5,8 @@
 #include <chrono>
 #include <string>
 
+#include "core/file_descriptor.h"
+
 namespace quelvar {
 
 // How long a named pipe is waited on for its first bytes (or for its writer to close it), as
@@ -22,13 +24,10 @@ class InputFile {
  public:
   explicit InputFile(const std::string& name, const struct stat* seen = nullptr,
                      std::chrono::milliseconds pipeWait = kPipeWait);
-  ~InputFile();
-  InputFile(const InputFile&) = delete;
-  InputFile& operator=(const InputFile&) = delete;
-  int fd() const { return fd_; }
+  int fd() const { return fd_.get(); }
 
  private:
-  int fd_;
+  Descriptor fd_;
 };
 
 }  // namespace quelvar

@@ -21,6 +21,10 @@ struct LengthAndSlope {
 // and "A profile needs at least two nodes" below two nodes (no length and slope exist then).
 LengthAndSlope ComputeLengthAndSlope(const ProfileStore& store, bool unitIsMetres);
 
+// A result text (GB2312) in UTF-8, as the calculator prints it and the report holds it: the per mille
+// sign is the only character in them beyond ASCII.
+std::string ResultToUtf8(const std::string& text);
+
 // One step of the running sum, from node i - 1 to node i, as the computation forms it.
 struct SlopeSegment {
   int node = 0;      // i, from 1

@@ -40,10 +40,12 @@ void LoadNodeText(std::string_view content, ProfileStore& store, CellTable& rows
                   std::vector<NodeTexts>* texts = nullptr);
 
 // Replaces the file with rows 1 to lastRow whose distance text is not empty, each written as
-// distance, two blanks, elevation, CR LF (texts after TrimTrailingZeros). The new content goes to a
-// temporary file in the same folder, reaches the disk, and is renamed over the old one: a failed save
-// leaves the old file whole. A row that would not read back as the same node is refused before
-// anything is written ("Row 7: the elevation is not a number").
+// distance, two blanks, elevation, CR LF (texts after TrimTrailingZeros), through ReplaceFileContent
+// (file_replacement.h): a failed save leaves the old file whole, except where the file had to be
+// written in place and its old bytes could not be written back either ("... The old contents could
+// not be written back; they are kept in COPY"): the message then says so and where they are. A row
+// that would not read back as the same node is refused before anything is written ("Row 7: the
+// elevation is not a number").
 void SaveNodeFile(const std::string& name, const CellTable& rows, int lastRow);
 
 // The bytes SaveNodeFile writes for these rows; throws the same refusals.

@@ -223,8 +223,7 @@ class NodeTextReader {
  private:
   void Skip() {
     bytes_.Skip();
-    if (++sinceNode_ > kMaxBytesWithoutANode)
-      throw Failure(FailureKind::kNoNodeWithin64MiB, kNoNodeWithin64MiB);
+    if (++sinceNode_ > kMaxBytesWithoutANode) throw NoNodeWithin64MiB();
   }
 
   // Keeps the first malformed run of a node (the failure path only); `cut` for the start of a longer one.
@@ -246,7 +245,7 @@ class NodeTextReader {
       run = ahead.substr(0, length);
       bytes_.Skip(length);
       sinceNode_ += length;
-      if (sinceNode_ > kMaxBytesWithoutANode) throw Failure(kNoNodeWithin64MiB);
+      if (sinceNode_ > kMaxBytesWithoutANode) throw NoNodeWithin64MiB();
       return true;
     } else {
       return false;

@@ -1,11 +1,9 @@
 #include "report/report_odt.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 
-#include "report/report_file.h"
 #include "report/report_fonts.h"
 #include "report/report_layout.h"
 #include "report/text_bands.h"
@@ -30,13 +28,6 @@ QByteArray ReportOdt(const ReportDocument& document) {
   QTextDocumentWriter writer(&buffer, "odf");
   if (!writer.write(&text)) return {};
   return bytes;
-}
-
-bool WriteReportOdt(const ReportDocument& document, const QString& path) {
-  const QByteArray bytes = ReportOdt(document);
-  if (bytes.isEmpty()) return false;
-  WriteReportFile(QFile::encodeName(path).toStdString(), bytes);
-  return true;
 }
 
 }  // namespace quelvar

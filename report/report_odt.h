@@ -12,8 +12,4 @@ namespace quelvar {
 // tables and the picture as an image. Empty when Qt cannot write it.
 QByteArray ReportOdt(const ReportDocument& document);
 
-// ReportOdt written at `path` through the one safe writer; false when Qt cannot make it; throws the
-// writer's failure (the file's message) and Failure when the report's font is missing.
-bool WriteReportOdt(const ReportDocument& document, const QString& path);
-
 }  // namespace quelvar

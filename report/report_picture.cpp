@@ -63,10 +63,6 @@ Picture MakePicture(const ReportProfile& profile, double width, double exaggerat
 
 }  // namespace
 
-double PictureExaggeration(const ReportProfile& profile, double width, double exaggeration) {
-  return MakePicture(profile, width, exaggeration).labels.exaggeration.value_or(0);
-}
-
 QImage ProfilePictureImage(const ReportProfile& profile, double width, double exaggeration, double scale) {
   const Picture picture = MakePicture(profile, width, exaggeration);
   const QSizeF points = picture.area.size() * kPointsPerPixel;

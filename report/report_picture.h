@@ -15,7 +15,4 @@ void AddProfilePicture(PageFlow& flow, const ReportProfile& profile, double exag
 // The same picture as an image `width` points wide, `scale` pixels to the point, on white.
 QImage ProfilePictureImage(const ReportProfile& profile, double width, double exaggeration, double scale);
 
-// The exaggeration the picture of the profile shows in a picture of the flow's width.
-double PictureExaggeration(const ReportProfile& profile, double width, double exaggeration);
-
 }  // namespace quelvar

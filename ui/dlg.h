@@ -28,17 +28,18 @@ class TBtnBottomDlg : public QDialog {
   // caption "确认" asks yes, no or cancel; any other caption shows the single acknowledge button.
   static void btndlg(const QString& caption, const QString& text, std::int32_t& answer);
 
-  QPushButton* Button1;
-  QFrame* Panel1;
-  QLabel* Label1;
-  QPushButton* okbtn;
-  QPushButton* cancelbtn;
-  QPushButton* nobtn;
+  // The designed controls keep their designed names, as the window's do (main_window.h); what each is:
+  QPushButton* Button1;    // acknowledge button 确认(&Y), the only one of a plain message: answer 2
+  QFrame* Panel1;          // frame of the text, without a border
+  QLabel* Label1;          // the text
+  QPushButton* okbtn;      // yes button 是(&Y), not an OK: answer 1 (YesBtnClick)
+  QPushButton* cancelbtn;  // cancel button 取消(&C): answer 3 (CancelBtnClick)
+  QPushButton* nobtn;      // no button 否(&N): answer 2 (NoBtnClick)
 
  public slots:
-  void YesBtnClick();
-  void NoBtnClick();
-  void CancelBtnClick();
+  void YesBtnClick();     // okbtn
+  void NoBtnClick();      // nobtn, and Button1: an acknowledgement answers as a no does
+  void CancelBtnClick();  // cancelbtn
 
  protected:
   void showEvent(QShowEvent* event) override;

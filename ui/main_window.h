@@ -85,6 +85,8 @@ class TForm1 : public QWidget {
 
   void FormCreate();
   void Edit1Change();
+  // Button3's click: the designed handler's name, kept as designed (the browse button was a speed
+  // button once), not a control of this window.
   void SpeedButton1Click();
   void Button1Click();
   void Button2Click();

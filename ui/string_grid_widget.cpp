@@ -17,7 +17,8 @@ namespace {
 
 constexpr int kWheelStep = 120;
 
-[[noreturn]] void IndexOutOfRange() { throw Failure(kGridIndexOutOfRange); }
+// An index, a column width or a row height out of range: the grid has one text for all three.
+[[noreturn]] void OutOfRange() { throw Failure(kGridIndexOutOfRange); }
 
 }  // namespace
 
@@ -61,17 +62,17 @@ void StringGridWidget::SetCell(int col, int row, const std::string& text) {
 }
 
 void StringGridWidget::SetCol(int col) {
-  if (col < kFixedCols || col > LastCol()) IndexOutOfRange();
+  if (col < kFixedCols || col > LastCol()) OutOfRange();
   MoveCurrent(col, row_);
 }
 
 void StringGridWidget::SetRow(int row) {
-  if (row < kFixedRows || row > LastRow()) IndexOutOfRange();
+  if (row < kFixedRows || row > LastRow()) OutOfRange();
   MoveCurrent(col_, row);
 }
 
 void StringGridWidget::SetRowCount(int rowCount) {
-  if (rowCount < kFixedRows || rowCount > kMaxRowCount) IndexOutOfRange();
+  if (rowCount < kFixedRows || rowCount > kMaxRowCount) OutOfRange();
   const bool hadDataRow = rowCount_ > kFixedRows;
   rowCount_ = rowCount;
   UpdateScrollRange();
@@ -87,19 +88,19 @@ void StringGridWidget::SetRowCount(int rowCount) {
 }
 
 void StringGridWidget::SetColWidth(int col, int width) {
-  if (col < 0 || col >= colCount_ || width < 0) IndexOutOfRange();
+  if (col < 0 || col >= colCount_ || width < 0) OutOfRange();
   colWidths_[static_cast<std::size_t>(col)] = width;
   PlaceEditor();
   viewport()->update();
 }
 
 int StringGridWidget::ColWidth(int col) const {
-  if (col < 0 || col >= colCount_) IndexOutOfRange();
+  if (col < 0 || col >= colCount_) OutOfRange();
   return colWidths_[static_cast<std::size_t>(col)];
 }
 
 void StringGridWidget::SetRowHeight(int height) {
-  if (height < 1) IndexOutOfRange();
+  if (height < 1) OutOfRange();
   rowHeight_ = height;
   UpdateScrollRange();
   ScrollToCurrent();
@@ -122,7 +123,7 @@ QSize StringGridWidget::sizeHint() const {
 }
 
 void StringGridWidget::CheckCellIndex(int col, int row) const {
-  if (col < 0 || col >= colCount_ || row < 0 || row >= kMaxRowCount) IndexOutOfRange();
+  if (col < 0 || col >= colCount_ || row < 0 || row >= kMaxRowCount) OutOfRange();
 }
 
 std::string& StringGridWidget::StoredCell(int col, int row) {

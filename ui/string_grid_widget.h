@@ -64,6 +64,8 @@ class StringGridWidget : public QAbstractScrollArea, public StringGrid {
   void SetRowCount(int rowCount);
   static constexpr int kMaxRowCount = 65536;
 
+  // A column outside the grid, a negative width or a height below 1 throws "Grid index out of range"
+  // too: the grid's one text for what is out of range.
   void SetColWidth(int col, int width);
   int ColWidth(int col) const;
   void SetRowHeight(int height);

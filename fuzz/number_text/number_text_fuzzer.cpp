@@ -1,5 +1,7 @@
 // Any text as a number, and any 10 bytes as an extended value to show: no crash, no hang, and
-// fixed-point texts have the shape their width and decimals promise.
+// fixed-point texts have the shape their width and decimals promise. The two readers of the one number
+// grammar agree: ScanNumberText (the parts, for the table import and exact comparisons) accepts what
+// TextToReal (the value) accepts, and its parts, written out plainly, give the same value.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -22,11 +24,43 @@ void CheckShape(const std::string& text, int width, int decimals) {
   }
 }
 
+// The parts as a plain text of the grammar: "-", the digits, ".", the digits, "e", the exponent.
+std::string PlainText(const quelvar::NumberParts& parts) {
+  return std::string(parts.negative ? "-" : "") + std::string(parts.integerDigits) + "." +
+         std::string(parts.fractionDigits) + "e" + std::to_string(parts.exponent);
+}
+
+// What TextToReal makes of a text: its value's bits, or that it failed (an overflow), and whether the
+// text is well formed.
+struct Reading {
+  bool failed = false;
+  bool wellFormed = false;
+  quelvar::Extended80 bits;
+  friend bool operator==(const Reading&, const Reading&) = default;
+};
+Reading Read(std::string_view text) {
+  try {
+    const quelvar::TextValue number = quelvar::TextToReal(text);
+    return {false, number.wellFormed, number.value.Bits()};
+  } catch (const quelvar::Failure&) {
+    return {true, false, {}};
+  }
+}
+
+void CheckReadersAgree(std::string_view text) {
+  const quelvar::NumberParts parts = quelvar::ScanNumberText(text);
+  const Reading number = Read(text);
+  // A value beyond the range fails before the reading ends: acceptance is not known then.
+  if (!number.failed && parts.wellFormed != number.wellFormed) std::abort();
+  if (parts.wellFormed && !(Read(PlainText(parts)) == number)) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quelvar;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
+  CheckReadersAgree(text);
   try {
     const TextValue number = TextToReal(text);
     const Real48 stored = Store(number.value);

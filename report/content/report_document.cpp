@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "core/length_and_slope.h"
 #include "core/node_file.h"
 #include "core/profile_slopes.h"
 #include "core/row_table.h"
@@ -14,20 +15,6 @@ namespace {
 
 std::string WithoutLeadingBlanks(const std::string& text) {
   return text.substr(std::min(text.find_first_not_of(' '), text.size()));
-}
-
-// A result text (GB2312) in UTF-8: the per mille sign is the only character in them beyond ASCII.
-std::string ResultText(const std::string& gb2312) {
-  std::string utf8;
-  for (std::size_t i = 0; i < gb2312.size(); ++i) {
-    if (gb2312.compare(i, 2, "\xA1\xEB") == 0) {
-      utf8 += "\xE2\x80\xB0";
-      ++i;
-    } else {
-      utf8 += gb2312[i];
-    }
-  }
-  return utf8;
 }
 
 std::int64_t ModificationTime(const std::filesystem::path& file) {
@@ -58,8 +45,8 @@ ReportProfile LoadReportProfile(const std::string& path, bool metres) {
     profile.distances.push_back(WithoutLeadingBlanks(rows.Cell(1, i + 1)));
     profile.elevations.push_back(WithoutLeadingBlanks(rows.Cell(2, i + 1)));
   }
-  profile.length = ResultText(profile.working.texts.length);
-  profile.slope = ResultText(profile.working.texts.slope);
+  profile.length = ResultToUtf8(profile.working.texts.length);
+  profile.slope = ResultToUtf8(profile.working.texts.slope);
   profile.endToEndSlope = EndToEndSlope(profile.store, metres);
   profile.tenEightyFive = TenEightyFiveSlope(profile.store, metres);
   profile.warnings = CheckProfile(profile.store, profile.fileTexts, rows, metres);

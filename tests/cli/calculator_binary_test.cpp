@@ -8,17 +8,14 @@
 #include <string>
 
 #include "tests/core/case_name.h"
+#include "tests/core/shell_run.h"
 #include "tests/core/temp_folder.h"
 #include "tests/geo/synthetic_data.h"
 
 namespace quelvar {
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
+using test::Outcome;
 
 class CalculatorBinary : public ::testing::Test {
  protected:
@@ -28,19 +25,7 @@ class CalculatorBinary : public ::testing::Test {
   }
 
   // `line` is a bash command line in the test's folder, with $calc naming the binary.
-  Outcome Bash(const std::string& line) const {
-    const std::string out = folder_.Path("stdout"), err = folder_.Path("stderr");
-    const std::string script = "cd " + Quoted(folder_.Path("")) + " && calc=" + Quoted(QUELVAR_CALC_PATH) +
-                               " && { " + line + "; } >" + Quoted(out) + " 2>" + Quoted(err);
-    const int raw = std::system(("bash -c " + Quoted(script)).c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, test::ReadBytes(out), test::ReadBytes(err)};
-  }
-
-  static std::string Quoted(const std::string& arg) {
-    std::string quoted = "'";
-    for (const char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-  }
+  Outcome Bash(const std::string& line) const { return test::RunInBash(folder_, QUELVAR_CALC_PATH, line); }
 
   test::TempFolder folder_;
 };
@@ -117,7 +102,8 @@ class MissingModule : public CalculatorBinary, public ::testing::WithParamInterf
 TEST_P(MissingModule, FailsTheCommandWithItsMessage) {
   const ModuleCase& c = GetParam();
   std::string setup = "mkdir -p alone/bin alone/lib/quelvar && cp \"$calc\" alone/bin/";
-  if (c.module) setup += " && printf %s " + Quoted(c.module) + " >alone/lib/quelvar/libquelvar-geo.so";
+  if (c.module)
+    setup += " && printf %s " + test::ShellQuoted(c.module) + " >alone/lib/quelvar/libquelvar-geo.so";
   const Outcome run = Bash(setup + " && alone/bin/quelvar-calc " + c.args);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, c.out);

@@ -10,16 +10,10 @@
 
 #include "cli/calculator.h"
 #include "tests/core/case_name.h"
+#include "tests/core/shell_run.h"
 #include "tests/core/temp_folder.h"
 
 namespace quelvar::test {
-
-// What a run of the calculator gave.
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
 
 // Runs the calculator in this process, from a fresh folder as a script would (so file names read as
 // given, "km.txt"), with its output and errors captured.

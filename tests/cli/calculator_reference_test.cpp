@@ -1,25 +1,28 @@
-// Every mode of the calculator over a fixed-seed corpus of node files gives the bytes it gave when
-// the corpus was recorded. The corpus holds what profiles hold (numbers of 1 to 3 decimals) and what
-// they seldom do (20 digits and more, exponents, signs, stray characters, odd line ends, too many
-// nodes), so a faster reader, conversion or computation that parts from the old one by one bit in
-// one digit shows here. The digests were recorded from the straightforward code these replaced,
-// before failures named their places and before the unit check: the places and that warning are
-// taken out of the streams for the digests, and the places checked against those the corpus knows it
-// put its faults at.
+// Every mode of the calculator over a fixed-seed corpus of node files gives the bytes recorded in
+// reference/ (scripts/record-calculator-reference). The corpus holds what profiles hold (numbers of
+// 1 to 3 decimals) and what they seldom do (20 digits and more, exponents, signs, stray characters,
+// odd line ends, too many nodes), so a faster reader, conversion or computation that parts from the
+// old one by one bit in one digit shows here, as a diff. The recorded runs, with the places of
+// failures and the unit warning taken out, give the digests recorded before from the straightforward
+// code these replaced; the places are checked against those the corpus knows it put its faults at.
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <random>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/cli/calculator_fixture.h"
+#include "tests/core/shell_run.h"
 
 namespace quelvar {
 namespace {
 
 using test::Outcome;
 
-// FNV-1a: a stable digest of a run's streams and status, the same on every platform.
+// FNV-1a: a stable digest of the corpus, the same on every platform.
 std::uint64_t Digest(const Outcome& run) {
   std::uint64_t hash = 14695981039346656037ULL;
   const auto add = [&](const std::string& bytes) {
@@ -30,21 +33,6 @@ std::uint64_t Digest(const Outcome& run) {
   add(run.err);
   add(std::to_string(run.status));
   return hash;
-}
-
-// The run as it was before failures named their lines and texts: "p1.txt:3: MESSAGE: "TEXT"" on
-// standard error and "line 3: MESSAGE: ""TEXT""" in a summary's failure field lose both, and the
-// summary's warnings the last one, that the distances look like the other unit (the corpus holds
-// numbers of 20 digits).
-Outcome WithoutPlaces(Outcome run) {
-  static const std::regex otherUnit("(; |(,))distances look like k?m: [^;,\r\n]*\\(--unit k?m\\?\\)");
-  run.out = std::regex_replace(run.out, otherUnit, "$2");
-  static const std::regex placed("^([^:\n]+):[0-9]+: ([^\n]*?): \"[^\n]*\"$", std::regex::multiline);
-  static const std::regex recorded("\"line [0-9]+: ([^\r\n]*?): \"\"[^\r\n]*\"\"\"\r$",
-                                   std::regex::multiline);
-  run.err = std::regex_replace(run.err, placed, "$1: $2");
-  run.out = std::regex_replace(run.out, recorded, "$1\r");
-  return run;
 }
 
 // The "FILE:LINE: MESSAGE: "TEXT"" lines of a run's errors.
@@ -171,20 +159,44 @@ class CalculatorReference : public test::CalculatorTest {
   std::vector<std::string> places_;  // "FILE:LINE: MESSAGE: "TEXT"" of each file that fails to load
 };
 
+// The expected runs, checked in beside this file (reference/NAME.out, .err, .status); with
+// QUELVAR_RECORD_REFERENCE set to that folder (scripts/record-calculator-reference) the runs are written
+// there instead. A difference is shown as diff shows it.
+void ExpectRecorded(const std::string& name, const Outcome& run, const test::TempFolder& scratch) {
+  const std::string status = std::to_string(run.status) + "\n";
+  if (const char* record = std::getenv("QUELVAR_RECORD_REFERENCE")) {
+    const std::string base = std::string(record) + "/" + name;
+    std::ofstream(base + ".out", std::ios::binary) << run.out;
+    std::ofstream(base + ".err", std::ios::binary) << run.err;
+    std::ofstream(base + ".status", std::ios::binary) << status;
+    return;
+  }
+  const std::string base = std::string(QUELVAR_CALCULATOR_REFERENCE) + "/" + name;
+  for (const auto& [ending, bytes] : {std::pair{".out", run.out}, {".err", run.err}, {".status", status}}) {
+    const std::string expected = base + ending;
+    if (test::ReadBytes(expected) == bytes) continue;
+    const std::string actual = scratch.Write(name + ending + ".now", bytes);
+    ADD_FAILURE() << name << ending << " differs from " << expected
+                  << " (scripts/record-calculator-reference "
+                  << "records it anew):\n"
+                  << test::CommandOutput("diff -u --text " + test::ShellQuoted(expected) + " " +
+                                         test::ShellQuoted(actual) + " | head -60");
+  }
+}
+
 TEST_F(CalculatorReference, GivesTheRecordedBytesInEveryMode) {
   std::string corpus;
   for (const std::string& file : files_) corpus += test::ReadBytes(file);
   ASSERT_EQ(Digest({0, corpus, ""}), 5938310306834873832ULL) << "the corpus itself";
+  const test::TempFolder scratch;
   const Outcome results = Run({});
-  EXPECT_EQ(Digest(WithoutPlaces(results)), 14288523972606713872ULL) << "results in km";
-  EXPECT_EQ(Digest(WithoutPlaces(Run({"--unit", "m"}))), 8027997126157449972ULL) << "results in m";
-  EXPECT_EQ(Digest(WithoutPlaces(Run({"--nodes"}))), 16325487623514891681ULL) << "nodes";
-  EXPECT_EQ(Digest(WithoutPlaces(Run({"--summary"}))), 10848516676868241336ULL) << "summary in km";
-  EXPECT_EQ(Digest(WithoutPlaces(Run({"--summary", "--unit", "m"}))), 405966401800136649ULL)
-      << "summary in m";
-  EXPECT_EQ(Digest(WithoutPlaces(Sheets("km"))), 16005580483562558570ULL) << "sheets in km";
-  EXPECT_EQ(Digest(WithoutPlaces(Sheets("m"))), 1136323643023869081ULL) << "sheets in m";
-
+  ExpectRecorded("results-km", results, scratch);
+  ExpectRecorded("results-m", Run({"--unit", "m"}), scratch);
+  ExpectRecorded("nodes", Run({"--nodes"}), scratch);
+  ExpectRecorded("summary-km", Run({"--summary"}), scratch);
+  ExpectRecorded("summary-m", Run({"--summary", "--unit", "m"}), scratch);
+  ExpectRecorded("sheets-km", Sheets("km"), scratch);
+  ExpectRecorded("sheets-m", Sheets("m"), scratch);
   // Every failure of a load names the line its fault is on, whatever the files' line ends.
   ASSERT_GT(places_.size(), 10U) << "the corpus holds files that fail";
   EXPECT_EQ(PlacedLines(results.err), places_);

@@ -110,11 +110,21 @@ TEST(NodeReader, TakesAnOverLongRunWholeAndStoresNoPartOfIt) {
   EXPECT_EQ(store.H[1], test::Stored("5"));  // the elevation is the next number, not the run's tail
 }
 
+// The refusal carries its kind at both places it is met (between runs and within one), so that the
+// window words it in Chinese wherever it comes from.
 TEST(NodeReader, GivesUpAfter64MiBWithoutANode) {
   constexpr std::size_t k64MiB = std::size_t{64} << 20;
   ProfileStore store;
   RowTable rows;
-  EXPECT_EQ(FailureOf([&] { LoadNodeText(std::string(k64MiB + 1, '\0'), store, rows); }), kNoNodeWithin64MiB);
+  for (const std::string& endless : {std::string(k64MiB + 1, '\0'), std::string(k64MiB + 1, 'x') + "\n"}) {
+    try {
+      LoadNodeText(endless, store, rows);
+      ADD_FAILURE() << "no failure";
+    } catch (const Failure& failure) {
+      EXPECT_STREQ(failure.what(), kNoNodeWithin64MiB);
+      EXPECT_EQ(failure.Kind(), FailureKind::kNoNodeWithin64MiB) << endless.front();
+    }
+  }
   EXPECT_EQ(FailureOf([&] { LoadNodeText("0 1\r\n" + std::string(k64MiB - 16, '\n') + "2 3", store, rows); }),
             "no failure");
   EXPECT_EQ(store.NodeCount, 2);

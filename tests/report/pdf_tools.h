@@ -6,24 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/core/shell_run.h"
+
 namespace quelvar::test {
-
-// The output of a shell command line.
-inline std::string CommandOutput(const std::string& line) {
-  std::string output;
-  if (FILE* pipe = popen(line.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-    pclose(pipe);
-  }
-  return output;
-}
-
-inline std::string ShellQuoted(const std::string& arg) {
-  std::string quoted = "'";
-  for (const char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
 
 // What poppler-utils read from a PDF: its text (pdftotext, in layout or raw order, one page or all),
 // its facts (pdfinfo) and its fonts (pdffonts).

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "cli/calculator.h"
+#include "tests/core/shell_run.h"
 #include "tests/core/temp_folder.h"
 #include "tests/report/pdf_tools.h"
 #include "tests/report/report_fixture.h"
@@ -22,11 +23,7 @@
 namespace quelvar {
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
+using test::Outcome;
 
 class CalculatorReport : public ::testing::Test {
  protected:
@@ -48,14 +45,7 @@ class CalculatorReport : public ::testing::Test {
   }
 
   // A bash command line in the test's folder, $calc naming the binary.
-  Outcome Bash(const std::string& line) const {
-    const std::string out = folder_.Path("stdout"), err = folder_.Path("stderr");
-    const std::string script = "cd " + test::ShellQuoted(folder_.Path("")) +
-                               " && calc=" + test::ShellQuoted(QUELVAR_CALC_PATH) + " && { " + line +
-                               "; } >" + test::ShellQuoted(out) + " 2>" + test::ShellQuoted(err);
-    const int raw = std::system(("bash -c " + test::ShellQuoted(script)).c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, test::ReadBytes(out), test::ReadBytes(err)};
-  }
+  Outcome Bash(const std::string& line) const { return test::RunInBash(folder_, QUELVAR_CALC_PATH, line); }
 
   const std::filesystem::path previous_ = std::filesystem::current_path();
   test::TempFolder folder_;

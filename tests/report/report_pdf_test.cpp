@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <regex>
 
-#include "cli/result_text.h"
 #include "core/length_and_slope.h"
 #include "core/node_file.h"
 #include "core/row_table.h"

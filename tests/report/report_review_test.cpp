@@ -363,8 +363,9 @@ TEST_F(ReportReview, TheOpenDocumentTextHoldsTheSameTextsAndNumbers) {
   ReportDocument document = Document({{"reach.txt", test::LongProfile(40)}});
   document.fields.project = "某某水库工程";
   document.title = "某某水库工程\n河道纵断面平均比降计算书";
-  const std::string odt = folder_.Path("report.odt");
-  ASSERT_TRUE(WriteReportOdt(document, QString::fromStdString(odt)));
+  const QByteArray bytes = ReportOdt(document);
+  ASSERT_FALSE(bytes.isEmpty());
+  const std::string odt = folder_.Write("report.odt", bytes.toStdString());
   const std::string content = test::OdtText(odt);
   const std::string pdf = PdfText(Pdf(document), "-raw");
   const ReportProfile& profile = document.profiles.front();

@@ -3,12 +3,18 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <memory>
+#include <set>
+#include <vector>
 
 #include "core/failure.h"
+#include "core/table_problem.h"
 #include "tests/ui/main_window_fixture.h"
 #include "tests/ui/ui_test_registry.h"
 #include "ui/error_report.h"
+#include "ui/gb2312.h"
 #include "ui/window_program.h"
 
 namespace quelvar {
@@ -164,6 +170,39 @@ class WindowStartTest : public QObject {
                                 OldContentsNotWrittenBack(Failure(IoErrorMessage(112)), "/data/.p.txt~"),
                                 OldCopyNotRemoved(Failure(IoErrorMessage(1117)), "/data/.quelvar-a1b2c3")};
     QCOMPARE(ErrorReportText(WindowMessage(failures[which])), shown);
+  }
+
+  // Every kind of failure the core gives, built as the core builds it, is worded in Chinese: no
+  // message of the program's own reaches the window in English.
+  void everyKindOfFailureHasItsChineseText() {
+    const Failure written(IoErrorMessage(112));
+    const auto as = [](const auto& failure) -> std::shared_ptr<const Failure> {
+      return std::make_shared<std::remove_cvref_t<decltype(failure)>>(failure);
+    };
+    const std::vector<std::shared_ptr<const Failure>> failures = {
+        as(TooFewNodes()),
+        as(TooManyNodes()),
+        as(Failure(FailureKind::kFolderNotANodeFile, kFolderNotANodeFile)),
+        as(Failure(FailureKind::kDeviceNotANodeFile, kDeviceNotANodeFile)),
+        as(NoNodeWithin64MiB()),
+        as(Failure(FailureKind::kUtf16WithoutMark, kUtf16WithoutMark)),
+        as(RowRefusal(7, RowPart::kDistance, RowProblem::kNotANumber)),
+        as(RowRefusal(1002, TooManyNodes())),
+        as(OldContentsNotWrittenBack(written, "")),
+        as(OldCopyNotRemoved(written, "/data/.quelvar-a1b2c3")),
+        as(TableFailure({{TableProblemKind::kEmpty, TableValue::kRow, 0, "", kTableEmpty}})),
+        as(Failure(FailureKind::kTableTooLarge, kTableTooLarge)),
+        as(Failure(FailureKind::kNothingWrittenToPipe, kNothingWrittenToPipe))};
+    std::set<FailureKind> worded;
+    for (const auto& failure : failures) {
+      const QString shown = FromGb2312(WindowMessage(*failure));
+      QVERIFY2(shown.contains(QRegularExpression("[\\x{4E00}-\\x{9FFF}]")), qPrintable(shown));
+      worded.insert(failure->Kind());
+    }
+    for (int kind = static_cast<int>(FailureKind::kAsGiven) + 1; kind <= static_cast<int>(kLastFailureKind);
+         ++kind)
+      QVERIFY2(worded.contains(static_cast<FailureKind>(kind)),
+               qPrintable(QString("no case of kind %1").arg(kind)));
   }
 };
 
