@@ -14,6 +14,7 @@
 #include "core/profile_store.h"
 #include "core/table_kind.h"
 #include "core/table_number_fix.h"
+#include "core/table_separator.h"
 #include "core/table_texts.h"
 #include "core/table_values.h"
 
@@ -332,23 +333,6 @@ TableRead ReadWith(const std::vector<TableRecord>& records, Separator separator,
   return ReadRows(reading, rows, options);
 }
 
-// The separator standing in most records, when that is more than half of them; blanks otherwise. A
-// record whose quote is not closed says nothing.
-Separator Preferred(const std::vector<TableRecord>& records) {
-  std::size_t whole = 0, tabs = 0, semicolons = 0, commas = 0;
-  for (const TableRecord& record : records) {
-    if (record.unclosedQuote) continue;
-    const SeparatorMarks marks = MarksOutsideQuotes(record.text);
-    ++whole;
-    tabs += marks.tab;
-    semicolons += marks.semicolon;
-    commas += marks.comma;
-  }
-  const std::size_t most = std::max({tabs, semicolons, commas});
-  if (most * 2 <= whole) return Separator::kBlanks;
-  return most == tabs ? Separator::kTab : most == semicolons ? Separator::kSemicolon : Separator::kComma;
-}
-
 std::string TableBytes(const std::string& name) {
   const InputFile file(name);
   std::string bytes;
@@ -361,27 +345,6 @@ std::string TableBytes(const std::string& name) {
     bytes.append(buffer.data(), static_cast<std::size_t>(got));
     if (bytes.size() > kLargestTable) throw Failure(FailureKind::kTableTooLarge, kTableTooLarge);
   }
-}
-
-// Excel's first line "sep=;" names the separator; it is no row of the table.
-std::optional<Separator> SeparatorLine(std::vector<TableRecord>& records, TableOptions& options) {
-  if (records.empty()) return std::nullopt;
-  std::string_view text = records.front().text;
-  while (!text.empty() && (text.back() == ' ' || text.back() == ',' || text.back() == ';')) {
-    if (text.size() == 5 && text.starts_with("sep=")) break;  // "sep=;" itself
-    text.remove_suffix(1);
-  }
-  if (text.size() == 7 && text.front() == '"' && text.back() == '"') text = text.substr(1, 5);
-  if (text.size() != 5 || !text.starts_with("sep=")) return std::nullopt;
-  const char mark = text[4];
-  const std::optional<Separator> named = mark == ','    ? std::optional(Separator::kComma)
-                                         : mark == ';'  ? std::optional(Separator::kSemicolon)
-                                         : mark == '\t' ? std::optional(Separator::kTab)
-                                                        : std::nullopt;
-  if (!named) return std::nullopt;
-  records.erase(records.begin());
-  if (!options.separator) options.separator = named;
-  return named;
 }
 
 }  // namespace
@@ -403,12 +366,12 @@ TableRead ReadTable(std::string_view bytes, const TableOptions& given) {
   TableOptions options = given;
   const int firstRecordLine = records.empty() ? 0 : records.front().line;
   const std::string firstRecord = records.empty() ? "" : std::string(records.front().text);
-  const bool separatorLine = SeparatorLine(records, options).has_value();
+  const bool separatorLine = TakeSeparatorLine(records, options).has_value();
   TableRead read;
   if (options.separator) {
     read = ReadWith(records, *options.separator, options);
   } else {
-    const Separator preferred = Preferred(records);
+    const Separator preferred = MostUsedSeparator(records);
     read = ReadWith(records, preferred, options);
     if (preferred == Separator::kComma && !read.problems.empty()) {
       TableRead byBlanks = ReadWith(records, Separator::kBlanks, options);
