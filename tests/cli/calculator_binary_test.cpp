@@ -87,8 +87,8 @@ TEST_F(CalculatorBinary, RefusesDevicesAndFoldersAndGivesUpEndlessInput) {
   EXPECT_TRUE(endless.err.ends_with(": Not a node file: 64 MiB without a node\n")) << endless.err;
 }
 
-// A module is looked for only in the RUNPATH, which names lib/quelvar beside the program's folder: a
-// copy of the program in alone/bin finds none, or what alone/lib/quelvar holds.
+// A module is looked for only in lib/quelvar beside the program's own folder: a copy of the program in
+// alone/bin finds none, or what alone/lib/quelvar holds.
 struct ModuleCase {
   const char* name;
   const char* module;  // what alone/lib/quelvar/libquelvar-geo.so holds, or none
@@ -105,25 +105,28 @@ TEST_P(MissingModule, FailsTheCommandWithItsMessage) {
   if (c.module)
     setup += " && printf %s " + test::ShellQuoted(c.module) + " >alone/lib/quelvar/libquelvar-geo.so";
   const Outcome run = Bash(setup + " && alone/bin/quelvar-calc " + c.args);
+  const auto relative = [&](std::string text) {  // the module's path, from the test's folder
+    if (const std::size_t at = text.find(folder_.Path("")); at != std::string::npos)
+      text.erase(at, folder_.Path("").size());
+    return text;
+  };
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, c.out);
-  std::string err = run.err;  // the module's path, from the test's folder
-  if (const std::size_t at = err.find(folder_.Path("")); at != std::string::npos)
-    err.erase(at, folder_.Path("").size());
-  EXPECT_EQ(err, c.err);
+  EXPECT_EQ(relative(run.out), c.out);
+  EXPECT_EQ(relative(run.err), c.err);
   EXPECT_FALSE(std::filesystem::exists(folder_.Path("r.pdf")));
 }
 
 const std::string kNoGeoModule =
-    "cannot load the geo module libquelvar-geo.so (installed with quelvar-calc): not found in the program's "
-    "RUNPATH";
+    "cannot load the geo module libquelvar-geo.so (installed with quelvar-calc): "
+    "alone/lib/quelvar/libquelvar-geo.so: cannot open shared object file: No such file or directory";
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, MissingModule,
     ::testing::Values(
         ModuleCase{"report", nullptr, "--report r.pdf km.txt", "",
                    "r.pdf: cannot load the report module libquelvar-report.so (installed with quelvar-calc): "
-                   "not found in the program's RUNPATH\n"},
+                   "alone/lib/quelvar/libquelvar-report.so: cannot open shared object file: No such file or "
+                   "directory\n"},
         ModuleCase{"geo", nullptr, "--from-dem dem.tif --line rivers.gpkg", "",
                    "dem.tif: " + kNoGeoModule + "\n"},
         ModuleCase{
@@ -137,6 +140,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "dem.tif: cannot load the geo module libquelvar-geo.so (installed with quelvar-calc): "
                    "alone/lib/quelvar/libquelvar-geo.so: file too short\n"}),
     test::CaseName());
+
+// The modules' folder is found from the program's own file, links followed: a link to the program
+// elsewhere runs it with its modules, where a copy has none.
+TEST_F(CalculatorBinary, FindsItsModulesThroughALinkToItself) {
+  const std::string run = " --from-dem none.tif --line none.gpkg";
+  const Outcome linked =
+      Bash("mkdir -p other/bin && ln -s \"$calc\" other/bin/quelvar-calc && other/bin/quelvar-calc" + run);
+  EXPECT_EQ(linked.status, 1);
+  EXPECT_TRUE(linked.err.starts_with("none.tif: ")) << linked.err;
+  EXPECT_EQ(linked.err.find("cannot load"), std::string::npos) << linked.err;
+  const Outcome copied = Bash("mkdir -p copy/bin && cp \"$calc\" copy/bin/ && copy/bin/quelvar-calc" + run);
+  EXPECT_NE(copied.err.find("cannot load the geo module"), std::string::npos) << copied.err;
+}
 
 // GDAL and PROJ cost every run of the calculator its start-up time and memory: only --from-dem loads
 // them, through the geo module, and no run but --report loads Qt.
