@@ -56,6 +56,8 @@ class DemRaster {
   bool HasData(int col, int row) { return Valid(cache_.Cell(col, row)); }
 
   const TileCache& Cache() const { return cache_; }
+  // The data set itself, for reading the band whole; not for another thread while this one reads it.
+  GDALDataset& Dataset() { return *dataset_; }
 
   // The files the DEM is read from (DataSetFiles).
   std::vector<std::string> Files() const;
