@@ -115,6 +115,9 @@ PackageTemplate::PackageTemplate(const OGRSpatialReference& crs) {
   {
     const CPLConfigOptionSetter journal("OGR_SQLITE_JOURNAL", "OFF", false);
     const CPLConfigOptionSetter spatialite("SPATIALITE_LOAD", "FALSE", false);  // see the writer
+    // The options are the program's own, none of them a user's: checking them against the driver's
+    // list parses that list's XML, milliseconds of a run with one outlet.
+    const CPLConfigOptionSetter validate("GDAL_VALIDATE_CREATION_OPTIONS", "NO", false);
     GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GPKG");
     std::unique_ptr<GDALDataset, Closer> dataset(
         driver == nullptr ? nullptr : driver->Create(path.c_str(), 0, 0, 0, GDT_Unknown, nullptr));
