@@ -27,6 +27,7 @@
 #include "geo/dem_raster_pool.h"
 #include "geo/filled_surface.h"
 #include "geo/module/file_id.h"
+#include "geo/module/out_folder.h"
 #include "geo/outlet_package.h"
 #include "geo/outlet_points.h"
 #include "geo/outlet_snap.h"
@@ -198,11 +199,6 @@ Made MakeOutlet(OutletRun& run, const GivenOutlet& given, std::vector<std::strin
   contents.path = path;
   contents.pathMetres = catchment.pathLength;
 
-  if (run.dem.folder != ".") {
-    std::error_code error;
-    std::filesystem::create_directories(run.dem.folder, error);
-    if (error) ThrowFileError(error.value(), run.dem.folder);
-  }
   geo::PackageWriter writer(package, *run.package, contents, run.dem.overwrite);
   const std::string madeFor = given.prefix.empty()
                                   ? run.dem.dem
@@ -287,6 +283,9 @@ int RunOutlets(const Options& options, std::ostream& out, std::ostream& err) {
   if (!run.outlet.points.empty())
     if (const std::optional<FileId> id = IdOf(run.outlet.points)) run.inputs.emplace(*id, run.outlet.points);
   if (!Emit(source, read, mode, out, err)) return kSomeFailed;
+  std::optional<OutFolder> folder;  // made now, and removed again at the end if nothing went into it
+  if (!Emit(run.dem.folder, Attempt([&](std::ostream&) { folder.emplace(run.dem.folder); }), mode, out, err))
+    return kSomeFailed;
 
   // The outlets of the one conditioned DEM on the jobs' threads, their results in their order.
   std::vector<std::vector<std::string>> notices(outlets.size());
