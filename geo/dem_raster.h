@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "geo/gdal_session.h"
 #include "geo/point.h"
 #include "geo/tile_cache.h"
 
@@ -65,10 +66,7 @@ class DemRaster {
  private:
   bool Valid(double raw) const;
 
-  struct DatasetCloser {
-    void operator()(GDALDataset* dataset) const;
-  };
-  std::unique_ptr<GDALDataset, DatasetCloser> dataset_;
+  OpenDataset dataset_;
   std::unique_ptr<OGRSpatialReference> crs_;
   int width_ = 0, height_ = 0;
   std::array<double, 6> geoTransform_{};

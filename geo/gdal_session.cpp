@@ -21,6 +21,8 @@ void UseGdal() {
   });
 }
 
+void DatasetCloser::operator()(GDALDataset* dataset) const { GDALClose(dataset); }
+
 std::vector<std::string> DataSetFiles(GDALDataset& dataset) {
   std::vector<std::string> files;
   char** list = dataset.GetFileList();
