@@ -12,9 +12,9 @@
 
 #include "cli/calculator_texts.h"
 #include "cli/module_loader.h"
+#include "cli/modules/report_module.h"
 #include "cli/own_streams.h"
 #include "core/failure.h"
-#include "report/module/report_module.h"
 
 namespace quelvar {
 namespace {
