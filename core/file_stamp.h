@@ -1,8 +1,7 @@
 #pragma once
 
-#include <sys/stat.h>
-
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -12,13 +11,13 @@ namespace quelvar {
 // changed the file since.
 struct FileStamp {
   bool present = false;  // a regular file was read
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  timespec modified{};
-  timespec changed{};      // the status change time, which no program can set back
-  timespec read{};         // when the load began to read
-  std::uint64_t hash = 0;  // of every byte the load read
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t size = 0;
+  std::timespec modified{};
+  std::timespec changed{};  // the status change time, which no program can set back
+  std::timespec read{};     // when the load began to read
+  std::uint64_t hash = 0;   // of every byte the load read
 };
 
 // The hash FileStamp keeps, continued over more bytes (FNV-1a, 64 bits).

@@ -1,8 +1,6 @@
 // A table's rows as a profile's nodes.
 #include "core/table_import.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -334,17 +332,9 @@ TableRead ReadWith(const std::vector<TableRecord>& records, Separator separator,
 }
 
 std::string TableBytes(const std::string& name) {
-  const InputFile file(name);
-  std::string bytes;
-  std::array<char, 65536> buffer;
-  for (;;) {
-    const ssize_t got = read(file.fd(), buffer.data(), buffer.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) ThrowFileError(errno, name);
-    if (got == 0) return bytes;
-    bytes.append(buffer.data(), static_cast<std::size_t>(got));
-    if (bytes.size() > kLargestTable) throw Failure(FailureKind::kTableTooLarge, kTableTooLarge);
-  }
+  std::string bytes = ReadFileBytes(name, kLargestTable);
+  if (bytes.size() > kLargestTable) throw Failure(FailureKind::kTableTooLarge, kTableTooLarge);
+  return bytes;
 }
 
 }  // namespace
