@@ -44,7 +44,9 @@ int Code(int error, const std::string& name) {
     case ETXTBSY:
       return kSharingViolation;
     case ENOSPC:
+#ifdef EDQUOT  // no quotas on Windows
     case EDQUOT:
+#endif
       return kDiskFull;
     case EINVAL:
     case EILSEQ:

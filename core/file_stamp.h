@@ -14,10 +14,10 @@ struct FileStamp {
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
   std::int64_t size = 0;
-  std::timespec modified{};
-  std::timespec changed{};  // the status change time, which no program can set back
-  std::timespec read{};     // when the load began to read
-  std::uint64_t hash = 0;   // of every byte the load read
+  timespec modified{};
+  timespec changed{};      // the status change time, which no program can set back
+  timespec read{};         // when the load began to read
+  std::uint64_t hash = 0;  // of every byte the load read
 };
 
 // The hash FileStamp keeps, continued over more bytes (FNV-1a, 64 bits).

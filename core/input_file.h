@@ -38,7 +38,7 @@ class InputFile {
 
   // Reads up to `size` bytes; 0 at the end. Errors are thrown with the file's message.
   std::size_t Read(char* into, std::size_t size);
-  // Reads up to `size` bytes from `offset` on, not moving on; 0 at the end.
+  // Reads up to `size` bytes from `offset` on; 0 at the end. Errors are thrown as Read's are.
   std::size_t ReadAt(char* into, std::size_t size, std::int64_t offset);
   // The open file's status; errors are thrown with the file's message.
   FileStatus Status() const;

@@ -10,6 +10,7 @@
 #include "core/file_replacement.h"
 #include "core/input_file.h"
 #include "core/platform/file_status.h"
+#include "core/platform/system.h"
 
 namespace quelvar {
 namespace {
@@ -139,9 +140,7 @@ OriginRead ReadProfileOrigin(const std::string& nodeFile) {
 }
 
 std::string OriginTimeNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
+  const std::tm utc = UtcTime(std::time(nullptr));
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
   return text;

@@ -17,8 +17,8 @@ struct FileStatus {
   std::uint64_t device = 0;
   std::uint64_t file = 0;
   std::int64_t size = 0;
-  std::timespec modified{};
-  std::timespec changed{};  // the status change time, which no program can set back
+  timespec modified{};
+  timespec changed{};  // the status change time, which no program can set back
 
   bool Regular() const { return type == FileType::kRegular; }
 };
@@ -38,6 +38,6 @@ FileStatus EntryStatusOf(const std::string& path);
 FileStatus StandardStreamStatus(int stream);
 
 // The time now, on the clock file times are kept in.
-std::timespec TimeNow();
+timespec TimeNow();
 
 }  // namespace quelvar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,9 @@ namespace quelvar {
 // The system's own description of an errno ("No space left on device"), safe on any thread; "" for
 // an error the system does not name.
 std::string SystemErrorText(int error);
+
+// The calendar time of `time` in UTC, safe on any thread.
+std::tm UtcTime(std::time_t time);
 
 // The processors this process may run on (at least 1).
 unsigned ProcessorCount();

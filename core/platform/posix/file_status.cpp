@@ -54,8 +54,8 @@ FileStatus StandardStreamStatus(int stream) {
   return Looked(result, status);
 }
 
-std::timespec TimeNow() {
-  std::timespec now{};
+timespec TimeNow() {
+  timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   return now;
 }

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <utility>
 
@@ -99,18 +98,6 @@ FileStatus InputFile::Status() const {
   struct stat status {};
   if (fstat(fd(), &status) != 0) ThrowFileError(errno, name_);
   return StatusFrom(status);
-}
-
-std::string ReadFileBytes(const std::string& name, std::size_t limit) {
-  InputFile file(name);
-  std::string bytes;
-  std::array<char, 65536> buffer;
-  while (bytes.size() <= limit) {
-    const std::size_t got = file.Read(buffer.data(), buffer.size());
-    if (got == 0) break;
-    bytes.append(buffer.data(), got);
-  }
-  return bytes;
 }
 
 }  // namespace quelvar

@@ -13,6 +13,12 @@ std::string SystemErrorText(int error) {
   return description ? description : "";
 }
 
+std::tm UtcTime(std::time_t time) {
+  std::tm utc{};
+  gmtime_r(&time, &utc);
+  return utc;
+}
+
 unsigned ProcessorCount() {
   cpu_set_t cores;
   if (sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0)
