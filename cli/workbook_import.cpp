@@ -5,6 +5,7 @@
 #include "cli/calculator_texts.h"
 #include "cli/import.h"
 #include "cli/module_loader.h"
+#include "core/platform/file_path.h"
 #include "core/table_text.h"
 #include "geo/module/geo_module.h"
 #include "geo/module/workbook_entry.h"
@@ -26,7 +27,7 @@ TableFailure SheetFailure(const SheetRead& sheet, bool spreadsheet) {
 void CheckNotATable(const std::string& nodeFile, const std::vector<std::string>& tables) {
   for (const std::string& table : tables) {
     std::error_code unknown;  // what cannot be compared is not the same file
-    if (std::filesystem::equivalent(nodeFile, table, unknown))
+    if (std::filesystem::equivalent(PathOf(nodeFile), PathOf(table), unknown))
       throw Failure(texts::NodeFileIsATable(PrintableText(nodeFile), PrintableText(table)));
   }
 }
