@@ -1,7 +1,5 @@
 #include "geo/module/dem_lines.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <filesystem>
 #include <map>
