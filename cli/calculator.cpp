@@ -1,5 +1,6 @@
 #include "cli/calculator.h"
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <exception>
@@ -19,6 +20,7 @@
 #include "core/extended.h"
 #include "core/platform/file_path.h"
 #include "core/table_text.h"
+#include "core/workbook_sheets.h"
 
 namespace quelvar {
 namespace {
@@ -167,6 +169,18 @@ int RunFiles(const Options& given, std::ostream& out, std::ostream& err) {
   return allSucceeded ? kAllSucceeded : kSomeFailed;
 }
 
+// The command of `options` that needs the geo module where the build has none (QUELVAR_BUILD_GEO off:
+// no GDAL, no PROJ), or null.
+const char* CommandNotBuilt([[maybe_unused]] const Options& options) {
+#ifdef QUELVAR_WITHOUT_GEO
+  if (options.fromDem) return options.fromDem->outlet ? "--from-outlet" : "--from-dem";
+  if (options.mode == Mode::kImport &&
+      std::any_of(options.files.begin(), options.files.end(), IsWorkbookFile))
+    return "--import of a workbook or GIS table";
+#endif
+  return nullptr;
+}
+
 int RunArguments(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   Options options;
   const Outcome parsed = Attempt([&](std::ostream&) { options = ParseOptions(args); });
@@ -177,6 +191,10 @@ int RunArguments(const std::vector<std::string>& args, std::ostream& out, std::o
   if (options.help) {
     out << texts::kUsage;
     return kAllSucceeded;
+  }
+  if (const char* command = CommandNotBuilt(options)) {
+    err << texts::kProgram << ": " << texts::NotInThisBuild(command) << '\n';
+    return kBadArguments;
   }
   if (options.fromDem) return RunFromDem(options, out, err);
   return RunFiles(options, out, err);

@@ -247,6 +247,11 @@ inline std::string CannotWriteOutput(const std::string& reason) {
   return "cannot write standard output" + (reason.empty() ? std::string() : ": " + reason);
 }
 
+// A command of a build without the geo part, printed as "quelvar-calc: MESSAGE", exit status 2.
+inline std::string NotInThisBuild(const std::string& command) {
+  return command + " is not available in this build (built without GDAL and PROJ)";
+}
+
 // A module the command needs and cannot load (--report's, --from-dem's), printed as "NAME: MESSAGE"
 // where NAME is the report's file or the DEM.
 inline std::string ModuleMissing(const std::string& name, const std::string& file, const std::string& why) {

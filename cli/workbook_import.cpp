@@ -5,10 +5,9 @@
 #include "cli/calculator_texts.h"
 #include "cli/import.h"
 #include "cli/module_loader.h"
+#include "cli/modules/geo_module.h"
 #include "core/platform/file_path.h"
 #include "core/table_text.h"
-#include "geo/module/geo_module.h"
-#include "geo/module/workbook_entry.h"
 
 namespace quelvar {
 namespace {
@@ -35,11 +34,8 @@ void CheckNotATable(const std::string& nodeFile, const std::vector<std::string>&
 }  // namespace
 
 std::vector<WorkbookSheet> LoadWorkbook(const std::string& path, const std::string& only) {
-  static const auto entry = reinterpret_cast<WorkbookEntryPoint>(LoadModule(kGeoModule, kWorkbookEntryPoint));
-  std::vector<WorkbookSheet> sheets;
-  std::string failure;
-  if (!entry(path.c_str(), only.c_str(), &sheets, &failure)) throw Failure(failure);
-  return sheets;
+  static const GeoModule& geo = LoadModule<GeoModule>(kGeoModule, kGeoFactory);
+  return geo.ReadWorkbook(path, only);
 }
 
 void WriteWorkbookImport(const std::string& book, const Options& options, std::ostream& out) {
