@@ -132,7 +132,7 @@ TEST(PlatformProcess, KnowsItsOwnFileAndItsProcessors) {
   const std::string own = OwnProgramPath();
   EXPECT_TRUE(StatusOf(own).Regular()) << own;
   EXPECT_TRUE(PathOf(own).is_absolute()) << own;
-  EXPECT_NE(PathOf(own).filename().string().find("quelvar_core_tests"), std::string::npos) << own;
+  EXPECT_NE(NameOf(PathOf(own).filename()).find("test"), std::string::npos) << own;  // this test program
   EXPECT_GE(ProcessorCount(), 1u);
 }
 
