@@ -69,10 +69,6 @@ class SpreadsheetOptions {
   std::vector<std::string> names_;
 };
 
-struct DatasetCloser {
-  void operator()(GDALDataset* dataset) const { GDALClose(dataset); }
-};
-
 // "-12.5E+3": a sign, digits with at most one point, an optional exponent; nothing else.
 bool IsPlainNumber(const std::string& text, std::size_t& digits, bool& exponent) {
   std::size_t i = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
@@ -183,7 +179,7 @@ std::vector<WorkbookSheet> ReadWorkbook(const std::string& path, const std::stri
   const GdalErrors errors;
   const SpreadsheetOptions options(reading->configPrefix);
   const char* const drivers[] = {reading->driver, nullptr};
-  const std::unique_ptr<GDALDataset, DatasetCloser> dataset(GDALDataset::FromHandle(GDALOpenEx(
+  const OpenDataset dataset(GDALDataset::FromHandle(GDALOpenEx(
       path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR, drivers, nullptr, nullptr)));
   if (dataset == nullptr) {
     const std::optional<std::string> kind = BinaryKindOf(first);
