@@ -1,9 +1,5 @@
 #include "cli/report_mode.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -15,6 +11,8 @@
 #include "cli/modules/report_module.h"
 #include "cli/own_streams.h"
 #include "core/failure.h"
+#include "core/input_file.h"
+#include "core/platform/file_path.h"
 
 namespace quelvar {
 namespace {
@@ -46,16 +44,17 @@ bool IsReport(std::string_view start) {
 // creates a missing file and refuses what is no regular file. Opened without blocking, so that a
 // FIFO put there meanwhile is not waited on.
 bool IsOtherThanReport(const std::string& path) {
-  struct stat status {};
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {  // a file that cannot be read cannot be told a report
-    return errno == EACCES && stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-  }
+  int openError = 0;
+  std::optional<InputFile> file = InputFile::OpenRegular(path, &openError);
+  if (!file)  // a file that cannot be read cannot be told a report
+    return openError == EACCES && StatusOf(path).Regular();
   std::array<char, 256> start{};
-  const bool regular = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-  const ssize_t got = regular ? pread(fd, start.data(), start.size(), 0) : -1;
-  close(fd);
-  return regular && (got < 0 || !IsReport(std::string_view(start.data(), static_cast<std::size_t>(got))));
+  try {
+    const std::size_t got = file->ReadAt(start.data(), start.size(), 0);
+    return !IsReport(std::string_view(start.data(), got));
+  } catch (const Failure&) {
+    return true;
+  }
 }
 
 }  // namespace
@@ -63,7 +62,7 @@ bool IsOtherThanReport(const std::string& path) {
 bool NotAReportPart(const std::string& file, const Options& options) {
   std::error_code different;  // a file that cannot be compared is not the report
   return IsPdfName(file) || IsOpenDocumentName(file) ||
-         std::filesystem::equivalent(file, options.reportFile, different);
+         std::filesystem::equivalent(PathOf(file), PathOf(options.reportFile), different);
 }
 
 ReportProfile ReportPart(const std::string& file, const Options& options) {
@@ -75,7 +74,7 @@ void WriteReport(const Options& options, const std::vector<ReportProfile>& parts
     throw Failure(calculator_texts::kNoProfileReported);
   for (const ReportProfile& part : parts) {
     std::error_code different;  // a file that cannot be compared is not the output
-    if (std::filesystem::equivalent(part.path, options.reportFile, different))
+    if (std::filesystem::equivalent(PathOf(part.path), PathOf(options.reportFile), different))
       throw Failure(calculator_texts::WouldOverwriteProfile(part.path));
   }
   if (const char* stream = OwnStreamAt(options.reportFile))

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <sys/stat.h>
-
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <string_view>
+
+#include "core/platform/file_status.h"
 
 namespace quelvar {
 
@@ -12,14 +13,17 @@ namespace quelvar {
 // changed the file since.
 struct FileStamp {
   bool present = false;  // a regular file was read
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t size = 0;
   timespec modified{};
   timespec changed{};      // the status change time, which no program can set back
   timespec read{};         // when the load began to read
   std::uint64_t hash = 0;  // of every byte the load read
 };
+
+// Takes the file's status as the load saw it once its reading ended (present for a regular file).
+void TakeStatus(FileStamp& stamp, const FileStatus& status);
 
 // The hash FileStamp keeps, continued over more bytes (FNV-1a, 64 bits).
 inline constexpr std::uint64_t kEmptyHash = 14695981039346656037ULL;

@@ -4,7 +4,6 @@
 #include <cpl_vsi.h>
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
-#include <sys/stat.h>
 
 #include <atomic>
 #include <cerrno>
@@ -12,6 +11,7 @@
 
 #include "core/failure.h"
 #include "core/file_replacement.h"
+#include "core/platform/file_status.h"
 #include "geo/gdal_session.h"
 #include "geo/outlet_texts.h"
 
@@ -130,12 +130,10 @@ PackageTemplate::PackageTemplate(const OGRSpatialReference& crs) {
 PackageWriter::PackageWriter(const std::string& path, const PackageTemplate& empty,
                              const OutletPackage& package, bool replace)
     : path_(path), replace_(replace) {
-  struct stat existing {};
-  if (lstat(path.c_str(), &existing) == 0) {
+  if (EntryStatusOf(path).type != FileType::kNone) {
     if (!replace) throw Failure(PackageExists(path));
     // Refused before anything is written, so a node file written beside it is not left alone.
-    if (stat(path.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode))
-      throw Failure(PackageNotAFile(path));
+    if (!StatusOf(path).Regular()) throw Failure(PackageNotAFile(path));
   }
   UseGdal();
   const GdalErrors errors;

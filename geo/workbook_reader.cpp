@@ -4,9 +4,6 @@
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -19,6 +16,7 @@
 
 #include "core/failure.h"
 #include "core/file_errors.h"
+#include "core/input_file.h"
 #include "core/table_kind.h"
 #include "geo/gdal_session.h"
 #include "geo/workbook_texts.h"
@@ -134,14 +132,9 @@ WorkbookSheet ReadLayer(OGRLayer& layer, bool spreadsheet) {
 // The file's first bytes, to name its kind where GDAL cannot read it; a file that cannot be opened
 // fails as any other file does ("File not found").
 std::string FirstBytes(const std::string& path) {
-  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file < 0) ThrowFileError(errno, path);
+  InputFile file(path);
   std::string bytes(kKindBytes, '\0');
-  const ssize_t got = read(file, bytes.data(), bytes.size());
-  const int error = errno;
-  close(file);
-  if (got < 0) ThrowFileError(error, path);
-  bytes.resize(static_cast<std::size_t>(got));
+  bytes.resize(file.Read(bytes.data(), bytes.size()));
   return bytes;
 }
 

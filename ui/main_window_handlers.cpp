@@ -15,6 +15,7 @@
 #include "ui/main_window_origin.h"
 
 #include <utility>
+#include "report/file_name.h"
 #include "ui/node_file_dialog.h"
 #include "ui/profile_view.h"
 #include "ui/program_state.h"
@@ -37,7 +38,7 @@ QString FileNamePart(const QString& path) {
 
 }  // namespace
 
-std::string TForm1::FileName() const { return QFile::encodeName(Edit1->text()).toStdString(); }
+std::string TForm1::FileName() const { return SystemName(Edit1->text()); }
 
 bool TForm1::UnitIsMetres() const {
   return ComboBox1->findText(ComboBox1->currentText(), Qt::MatchExactly) == 1;

@@ -8,8 +8,10 @@
 
 #include "core/failure.h"
 #include "core/number_text.h"
+#include "core/platform/file_path.h"
 #include "core/table_import.h"
 #include "core/table_node_file.h"
+#include "report/file_name.h"
 #include "ui/column_chooser.h"
 #include "ui/error_report.h"
 #include "ui/gb2312.h"
@@ -21,8 +23,6 @@
 
 namespace quelvar {
 namespace {
-
-std::string SystemName(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // A number in the question: cut to 10 characters, as the two lines of the dialog hold.
 QString Shown(const std::string& utf8) {
@@ -50,7 +50,7 @@ QString RoundingQuestion(const TableRead& read, const TableProblem& first) {
 
 bool SameFile(const QString& a, const QString& b) {
   std::error_code ignored;  // what cannot be compared is not the same file: the save says what is wrong
-  return std::filesystem::equivalent(SystemName(a), SystemName(b), ignored);
+  return std::filesystem::equivalent(PathOf(SystemName(a)), PathOf(SystemName(b)), ignored);
 }
 
 }  // namespace

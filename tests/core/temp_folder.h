@@ -1,12 +1,15 @@
 #pragma once
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 
 namespace quelvar::test {
@@ -15,8 +18,14 @@ namespace quelvar::test {
 class TempFolder {
  public:
   TempFolder() {
+#ifdef _WIN32  // no mkdtemp: a random name made as mkdtemp makes it, never one that exists
+    std::random_device random;
+    do path_ = std::filesystem::temp_directory_path() / ("quelvar-test-" + std::to_string(random()));
+    while (!std::filesystem::create_directory(path_));
+#else
     std::string pattern = (std::filesystem::temp_directory_path() / "quelvar-test-XXXXXX").string();
     path_ = mkdtemp(pattern.data());
+#endif
   }
   ~TempFolder() {
     std::error_code ignored;
@@ -48,10 +57,12 @@ inline std::string ReadBytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+#ifndef _WIN32
 inline mode_t ModeOf(const std::string& path) {
   struct stat status {};
   stat(path.c_str(), &status);
   return status.st_mode & 07777;
 }
+#endif
 
 }  // namespace quelvar::test

@@ -1,7 +1,6 @@
 #include "cli/modules/geo/outlets.h"
 
 #include <ogr_spatialref.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
