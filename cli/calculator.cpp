@@ -17,6 +17,7 @@
 #include "cli/ordered_work.h"
 #include "cli/profile_unit.h"
 #include "core/extended.h"
+#include "core/extended_precision.h"
 #include "core/table_text.h"
 
 namespace quelvar {
@@ -186,6 +187,7 @@ int RunArguments(const std::vector<std::string>& args, std::ostream& out, std::o
 // What reached neither output is a failure too: a run whose results were lost must not exit 0. A
 // failed standard error can say nothing, but its status says it.
 int RunCalculator(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const ExtendedPrecision precision;  // the modes compute between the core's calls too
   int status = RunArguments(args, out, err);
   out.flush();
   if (!out) {

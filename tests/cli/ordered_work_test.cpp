@@ -13,6 +13,9 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "tests/core/x87_precision.h"
 
 namespace quelvar {
 namespace {
@@ -56,6 +59,34 @@ TEST(RunInOrder, EmitsEachOutcomeOnceInOrderOnTheCallingThread) {
       }
     }
   }
+}
+
+// Every item computes at 64 bits though the calling thread rounds to 53, as each thread but the first
+// does on Windows. (Linux threads start with their creator's control word and Wine's at 64, so only
+// Windows itself can show a worker that would not set its own.)
+TEST(RunInOrder, RunsEveryItemAtTheExtendedPrecision) {
+  if (!test::kX87Arithmetic) GTEST_SKIP() << "MPFR rounds to 64 bits itself";
+  constexpr std::size_t kCount = 4000;
+  std::vector<unsigned short> precision(kCount);
+  std::set<std::thread::id> workedOn;
+  std::mutex mutex;
+  test::OnThreadAt(test::kDoublePrecision, [&] {
+    RunInOrder(
+        kCount, 4,
+        [&](std::size_t i) {
+          Spin(std::chrono::microseconds(i % 25));
+          precision[i] = test::PrecisionControl();
+          const std::lock_guard lock(mutex);
+          workedOn.insert(std::this_thread::get_id());
+          return Outcome{};
+        },
+        [](std::size_t, Outcome&) {});
+    return 0;
+  });
+  EXPECT_EQ(
+      static_cast<std::size_t>(std::count(precision.begin(), precision.end(), test::kExtendedPrecision)),
+      kCount);
+  EXPECT_GT(workedOn.size(), 1u);
 }
 
 // While one item takes 300 ms, the others could all be done ahead of it; only a few per thread are.
