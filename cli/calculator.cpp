@@ -13,6 +13,7 @@
 #include "cli/folder_files.h"
 #include "cli/from_dem.h"
 #include "cli/modes.h"
+#include "cli/modules_built.h"
 #include "cli/options.h"
 #include "cli/ordered_work.h"
 #include "cli/profile_unit.h"
@@ -177,6 +178,10 @@ int RunArguments(const std::vector<std::string>& args, std::ostream& out, std::o
   if (options.help) {
     out << texts::kUsage;
     return kAllSucceeded;
+  }
+  if (const std::string option = OptionNotBuilt(options, args); !option.empty()) {
+    err << texts::kProgram << ": " << texts::NotBuilt(option) << '\n';
+    return kBadArguments;
   }
   if (options.fromDem) return RunFromDem(options, out, err);
   return RunFiles(options, out, err);

@@ -315,6 +315,12 @@ inline std::string SheetPrefix(bool spreadsheet, const std::string& sheet) {
 inline std::string SheetsOneFile(const std::string& nodeFile) {
   return "two sheets would both be written to " + nodeFile + ": rename one, or import it with --sheet";
 }
+// An option, or a kind of file, whose module this build leaves out (the Windows build has neither Qt
+// nor GDAL).
+inline std::string NotBuilt(const std::string& what) { return what + " is not available in this build"; }
+inline constexpr const char* kWorkbooksNotBuilt =
+    "workbooks and GIS tables (.xlsx, .xls, .ods, .gpkg, .dbf, CSV with .csvt) are not available in this "
+    "build";
 inline constexpr const char* kSheetsOfWorkbooks =
     "--sheet, --layer and --all-sheets go with a workbook or a GIS table (.xlsx, .xls, .ods, .gpkg, .dbf)";
 inline std::string NoSheetWithNumbers(bool spreadsheet) {

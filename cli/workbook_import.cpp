@@ -5,6 +5,7 @@
 #include "cli/calculator_texts.h"
 #include "cli/import.h"
 #include "cli/module_loader.h"
+#include "cli/modules_built.h"
 #include "core/table_text.h"
 #include "geo/module/geo_module.h"
 #include "geo/module/workbook_entry.h"
@@ -34,6 +35,7 @@ void CheckNotATable(const std::string& nodeFile, const std::vector<std::string>&
 }  // namespace
 
 std::vector<WorkbookSheet> LoadWorkbook(const std::string& path, const std::string& only) {
+  if (!WorkbooksBuilt()) throw Failure(texts::kWorkbooksNotBuilt);
   static const auto entry = reinterpret_cast<WorkbookEntryPoint>(LoadModule(kGeoModule, kWorkbookEntryPoint));
   std::vector<WorkbookSheet> sheets;
   std::string failure;

@@ -81,5 +81,53 @@ INSTANTIATE_TEST_SUITE_P(
                               "--unit: File not found\n"}),
     test::CaseName());
 
+// A build without a module (the Windows build has neither the window's Qt nor GDAL) refuses each option
+// needing it in one line, as a usage error, and writes nothing; a workbook to import fails as a file.
+class ModulesNotBuilt : public test::CalculatorTest {};
+
+TEST_F(ModulesNotBuilt, RefuseTheirOptionsInOneLine) {
+  struct Case {
+    bool built;
+    std::vector<std::string> args;
+    const char* option;
+  };
+#ifdef QUELVAR_NO_REPORT_MODULE
+  constexpr bool kReport = false;
+#else
+  constexpr bool kReport = true;
+#endif
+#ifdef QUELVAR_NO_GEO_MODULE
+  constexpr bool kGeo = false;
+#else
+  constexpr bool kGeo = true;
+#endif
+  if (kReport && kGeo) GTEST_SKIP() << "this build has every module";
+  WriteExampleProfiles();
+  const std::size_t entries = folder_.EntryCount();
+  for (const Case& c : std::vector<Case>{
+           {kReport, {"--report", "r.pdf", "km.txt"}, "--report"},
+           {kReport, {"km.txt", "--report=r.odt", "--title", "某河"}, "--report"},
+           {kGeo, {"--from-dem", "dem.tif", "--line", "rivers.gpkg"}, "--from-dem"},
+           {kGeo, {"--from-outlet", "dem.tif", "--outlet", "500,300"}, "--from-outlet"},
+           {kGeo, {"--import", "--layer=rivers", "survey.gpkg"}, "--layer"},
+           {kGeo, {"--import", "book.xlsx", "--all-sheets"}, "--all-sheets"},
+       }) {
+    if (c.built) continue;
+    const Outcome run = Calc(c.args);
+    EXPECT_EQ(run.status, kBadArguments) << test::Joined(c.args);
+    EXPECT_EQ(run.err, std::string("quelvar-calc: ") + c.option + " is not available in this build\n")
+        << test::Joined(c.args);
+    EXPECT_EQ(run.out, "") << test::Joined(c.args);
+  }
+  EXPECT_EQ(folder_.EntryCount(), entries);
+  if (kGeo) return;
+  folder_.Write("book.xlsx", "PK\x03\x04");
+  const Outcome book = Calc({"--import", "book.xlsx"});
+  EXPECT_EQ(book.status, kSomeFailed);
+  EXPECT_EQ(book.err,
+            "book.xlsx: workbooks and GIS tables (.xlsx, .xls, .ods, .gpkg, .dbf, CSV with .csvt) are not "
+            "available in this build\n");
+}
+
 }  // namespace
 }  // namespace quelvar
