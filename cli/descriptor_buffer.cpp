@@ -1,15 +1,14 @@
 #include "cli/descriptor_buffer.h"
 
-#include <poll.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
+
+#include "core/platform/standard_stream.h"
 
 namespace quelvar {
 
 DescriptorBuffer::DescriptorBuffer(int descriptor)
-    : descriptor_(descriptor), byLine_(isatty(descriptor) == 1) {
+    : descriptor_(descriptor), byLine_(IsTerminal(descriptor) || NeedsConsoleWrite(descriptor)) {
   setp(buffer_.data(), buffer_.data() + buffer_.size());
 }
 
@@ -44,20 +43,7 @@ bool DescriptorBuffer::Drain() {
 
 bool DescriptorBuffer::WriteAll(const char* data, std::size_t size) {
   if (error_ != 0) return false;
-  while (size > 0) {
-    const ssize_t written = write(descriptor_, data, size);
-    if (written >= 0) {
-      data += written;
-      size -= static_cast<std::size_t>(written);
-    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      pollfd ready{descriptor_, POLLOUT, 0};  // an output left non-blocking by another program
-      poll(&ready, 1, -1);
-    } else if (errno != EINTR) {
-      error_ = errno;
-      return false;
-    }
-  }
-  return true;
+  return WriteStream(descriptor_, data, size, error_);
 }
 
 std::string WriteFailureReason(const std::ostream& out) {

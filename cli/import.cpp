@@ -1,7 +1,5 @@
 #include "cli/import.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <optional>
 
@@ -10,6 +8,7 @@
 #include "cli/profile_unit.h"
 #include "cli/workbook_import.h"
 #include "core/node_file.h"
+#include "core/platform/file_status.h"
 #include "core/table_node_file.h"
 #include "core/table_text.h"
 #include "core/workbook_sheets.h"
@@ -22,20 +21,17 @@ namespace texts = calculator_texts;
 // Refuses to replace an existing file without --force, and the table itself at all: that would
 // lose the table.
 void CheckTarget(const std::string& table, const std::string& nodeFile, bool force) {
-  struct stat target {};
-  if (lstat(nodeFile.c_str(), &target) != 0) return;  // nothing there (or nothing to be seen: the save says)
-  struct stat source {};
-  if (stat(nodeFile.c_str(), &target) == 0 && stat(table.c_str(), &source) == 0 &&
-      target.st_dev == source.st_dev && target.st_ino == source.st_ino)
-    throw Failure(texts::NodeFileIsTheTable(nodeFile));
+  // Nothing there (or nothing to be seen: the save says).
+  if (EntryStatusOf(nodeFile).type == FileType::kNone) return;
+  if (SameFile(StatusOf(nodeFile), StatusOf(table))) throw Failure(texts::NodeFileIsTheTable(nodeFile));
   if (!force) throw Failure(texts::NodeFileExists(nodeFile));
 }
 
 // The file's device and inode, where it exists.
 std::optional<std::string> KeyOf(const std::string& file) {
-  struct stat status {};
-  if (stat(file.c_str(), &status) != 0) return std::nullopt;
-  return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino);
+  const FileStatus status = StatusOf(file);
+  if (status.type == FileType::kNone) return std::nullopt;
+  return std::to_string(status.device) + ":" + std::to_string(status.file);
 }
 
 // Where the node file came from, for its side file: the table, and the unit its header names.

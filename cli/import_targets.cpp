@@ -1,13 +1,12 @@
 #include "cli/import_targets.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <unordered_map>
 
 #include "cli/calculator_texts.h"
 #include "cli/import.h"
 #include "cli/own_streams.h"
+#include "core/platform/file_status.h"
 
 namespace quelvar {
 namespace {
@@ -20,9 +19,8 @@ namespace texts = calculator_texts;
 class FileKeys {
  public:
   std::string KeyOf(const std::string& name) {
-    struct stat status {};
-    if (stat(name.c_str(), &status) == 0)
-      return "inode " + std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino);
+    if (const FileStatus status = StatusOf(name); status.type != FileType::kNone)
+      return "inode " + std::to_string(status.device) + ":" + std::to_string(status.file);
     const std::filesystem::path path(name);
     const std::filesystem::path parent = path.parent_path();
     const auto [folder, added] = folders_.try_emplace(parent.empty() ? "." : parent.string());

@@ -1,6 +1,6 @@
 #include "cli/ordered_work.h"
 
-#include <sched.h>
+#include "core/platform/system.h"
 
 #include <algorithm>
 #include <atomic>
@@ -192,12 +192,6 @@ void RunInOrder(std::size_t count, unsigned jobs, const std::function<Outcome(st
   }
 }
 
-unsigned AvailableCores() {
-  cpu_set_t cores;
-  if (sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0)
-    return static_cast<unsigned>(CPU_COUNT(&cores));
-  const unsigned all = std::thread::hardware_concurrency();
-  return all > 0 ? all : 1;
-}
+unsigned AvailableCores() { return ProcessorCount(); }
 
 }  // namespace quelvar

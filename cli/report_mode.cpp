@@ -1,9 +1,5 @@
 #include "cli/report_mode.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -14,6 +10,7 @@
 #include "cli/module_loader.h"
 #include "cli/own_streams.h"
 #include "core/failure.h"
+#include "core/input_file.h"
 #include "report/module/report_module.h"
 
 namespace quelvar {
@@ -51,16 +48,17 @@ bool IsReport(std::string_view start) {
 // creates a missing file and refuses what is no regular file. Opened without blocking, so that a
 // FIFO put there meanwhile is not waited on.
 bool IsOtherThanReport(const std::string& path) {
-  struct stat status {};
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {  // a file that cannot be read cannot be told a report
-    return errno == EACCES && stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-  }
+  int openError = 0;
+  std::optional<InputFile> file = InputFile::OpenRegular(path, &openError);
+  if (!file)  // a file that cannot be read cannot be told a report
+    return openError == EACCES && StatusOf(path).Regular();
   std::array<char, 256> start{};
-  const bool regular = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-  const ssize_t got = regular ? pread(fd, start.data(), start.size(), 0) : -1;
-  close(fd);
-  return regular && (got < 0 || !IsReport(std::string_view(start.data(), static_cast<std::size_t>(got))));
+  try {
+    const std::size_t got = file->ReadAt(start.data(), start.size(), 0);
+    return !IsReport(std::string_view(start.data(), got));
+  } catch (const Failure&) {
+    return true;
+  }
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "core/file_errors.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
 
 #include "core/failure.h"
 #include "core/path_parts.h"
+#include "core/platform/file_status.h"
+#include "core/platform/system.h"
 
 namespace quelvar {
 namespace {
@@ -24,10 +24,7 @@ constexpr int kFileTooLarge = 223;
 constexpr int kDeviceError = 1117;
 constexpr int kCannotResolveName = 1921;
 
-bool FolderOfExists(const std::string& name) {
-  struct stat status {};
-  return stat(FolderOf(name).c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
+bool FolderOfExists(const std::string& name) { return StatusOf(FolderOf(name)).type == FileType::kFolder; }
 
 int Code(int error, const std::string& name) {
   switch (error) {
@@ -47,7 +44,9 @@ int Code(int error, const std::string& name) {
     case ETXTBSY:
       return kSharingViolation;
     case ENOSPC:
+#ifdef EDQUOT  // no quotas on Windows
     case EDQUOT:
+#endif
       return kDiskFull;
     case EINVAL:
     case EILSEQ:
@@ -82,10 +81,7 @@ std::string FileErrorMessage(int error, const std::string& name) {
   }
 }
 
-std::string FileErrorReason(int error) {
-  const char* description = strerrordesc_np(error);  // unlike strerror, safe on any thread
-  return description ? description : "";
-}
+std::string FileErrorReason(int error) { return SystemErrorText(error); }
 
 Failure FileFailure(int error, const std::string& name) {
   return Failure(FailureKind::kAsGiven, FileErrorMessage(error, name), {}, nullptr, {},

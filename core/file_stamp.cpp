@@ -1,11 +1,11 @@
 #include "core/file_stamp.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
-#include <ctime>
+#include <optional>
+
+#include "core/failure.h"
+#include "core/input_file.h"
+#include "core/platform/file_status.h"
 
 namespace quelvar {
 namespace {
@@ -19,24 +19,20 @@ bool Recent(const timespec& time, const timespec& read) {
   return time.tv_sec >= read.tv_sec - kGranularitySeconds;
 }
 
-// The hash of the file's bytes now; false when it cannot be read.
-bool HashOf(const std::string& name, std::uint64_t& hash, struct stat* status = nullptr) {
-  const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
-  if (status && (fstat(fd, status) != 0 || !S_ISREG(status->st_mode))) {
-    close(fd);
+// The hash of the regular file's bytes now; false when it cannot be read or is no regular file.
+bool HashOf(const std::string& name, std::uint64_t& hash, FileStatus* status = nullptr) {
+  std::optional<InputFile> file = InputFile::OpenRegular(name);
+  if (!file) return false;
+  try {
+    if (status) *status = file->Status();
+    hash = kEmptyHash;
+    std::array<char, 65536> buffer;
+    while (const std::size_t got = file->Read(buffer.data(), buffer.size()))
+      hash = HashBytes(hash, std::string_view(buffer.data(), got));
+    return true;
+  } catch (const Failure&) {
     return false;
   }
-  hash = kEmptyHash;
-  std::array<char, 65536> buffer;
-  ssize_t got;
-  while ((got = read(fd, buffer.data(), buffer.size())) != 0) {
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) break;
-    hash = HashBytes(hash, std::string_view(buffer.data(), static_cast<std::size_t>(got)));
-  }
-  close(fd);
-  return got == 0;
 }
 
 }  // namespace
@@ -47,13 +43,13 @@ std::uint64_t HashBytes(std::uint64_t hash, std::string_view bytes) {
 }
 
 bool ChangedSince(const std::string& name, const FileStamp& stamp) {
-  struct stat now {};
-  const bool present = stat(name.c_str(), &now) == 0 && S_ISREG(now.st_mode);
+  const FileStatus now = StatusOf(name);
+  const bool present = now.Regular();
   if (present != stamp.present) return true;
   if (!present) return false;
-  if (now.st_size != stamp.size || !Same(now.st_mtim, stamp.modified)) return true;
-  const bool trusted = now.st_dev == stamp.device && now.st_ino == stamp.inode &&
-                       Same(now.st_ctim, stamp.changed) && !Recent(stamp.modified, stamp.read) &&
+  if (now.size != stamp.size || !Same(now.modified, stamp.modified)) return true;
+  const bool trusted = now.device == stamp.device && now.file == stamp.inode &&
+                       Same(now.changed, stamp.changed) && !Recent(stamp.modified, stamp.read) &&
                        !Recent(stamp.changed, stamp.read);
   if (trusted) return false;
   std::uint64_t hash = 0;
@@ -62,15 +58,15 @@ bool ChangedSince(const std::string& name, const FileStamp& stamp) {
 
 FileStamp StampOf(const std::string& name) {
   FileStamp stamp;
-  clock_gettime(CLOCK_REALTIME, &stamp.read);
-  struct stat status {};
+  stamp.read = TimeNow();
+  FileStatus status;
   if (!HashOf(name, stamp.hash, &status)) return FileStamp{};
   stamp.present = true;
-  stamp.device = status.st_dev;
-  stamp.inode = status.st_ino;
-  stamp.size = status.st_size;
-  stamp.modified = status.st_mtim;
-  stamp.changed = status.st_ctim;
+  stamp.device = status.device;
+  stamp.inode = status.file;
+  stamp.size = status.size;
+  stamp.modified = status.modified;
+  stamp.changed = status.changed;
   return stamp;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <sys/stat.h>
-
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -12,9 +11,9 @@ namespace quelvar {
 // changed the file since.
 struct FileStamp {
   bool present = false;  // a regular file was read
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t size = 0;
   timespec modified{};
   timespec changed{};      // the status change time, which no program can set back
   timespec read{};         // when the load began to read

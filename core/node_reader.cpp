@@ -1,8 +1,5 @@
 // Reading the node file. Numbers are runs of characters above code 32; everything of code 32 and
 // below separates them, and a Ctrl+Z (never consumed) ends the file.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -47,8 +44,8 @@ class FileBytes {
   // seen before opening (-1 for a pipe or when unknown): a read that comes back short with exactly
   // that much read in all has reached the end, so no further call is needed to be told so. Anything
   // else (more bytes, fewer, a file replaced meanwhile) reads on until a read gives nothing.
-  FileBytes(int fd, const std::string& name, std::uint64_t* hash, off_t size)
-      : fd_(fd), name_(name), hash_(hash), left_(size) {}
+  FileBytes(InputFile& file, std::uint64_t* hash, std::int64_t size)
+      : file_(file), hash_(hash), left_(size) {}
   int Peek() {
     if (at_ == size_ && (ended_ || !Refill())) return kEndOfFile;
     return static_cast<unsigned char>(buffer_[at_]);
@@ -78,19 +75,15 @@ class FileBytes {
  private:
   // Reads into the buffer from `from` on; returns the bytes read, 0 at the end.
   std::size_t Read(std::size_t from) {
-    ssize_t got;
-    do {
-      got = read(fd_, buffer_.data() + from, buffer_.size() - from);
-    } while (got < 0 && errno == EINTR);
-    if (got < 0) ThrowFileError(errno, name_);
-    if (hash_)
-      *hash_ = HashBytes(*hash_, std::string_view(buffer_.data() + from, static_cast<std::size_t>(got)));
-    const bool shortRead = static_cast<std::size_t>(got) < buffer_.size() - from;
-    size_ = from + static_cast<std::size_t>(got);
-    if (left_ >= 0) left_ = got <= left_ ? left_ - got : -1;  // longer than seen: read to the end
+    const std::size_t got = file_.Read(buffer_.data() + from, buffer_.size() - from);
+    if (hash_) *hash_ = HashBytes(*hash_, std::string_view(buffer_.data() + from, got));
+    const bool shortRead = got < buffer_.size() - from;
+    size_ = from + got;
+    const auto read = static_cast<std::int64_t>(got);
+    if (left_ >= 0) left_ = read <= left_ ? left_ - read : -1;  // longer than seen: read to the end
     // The end is remembered: asking again would cost a call on every look.
     ended_ = got == 0 || (left_ == 0 && shortRead);
-    return static_cast<std::size_t>(got);
+    return got;
   }
   bool Refill() {
     at_ = 0;
@@ -98,8 +91,7 @@ class FileBytes {
     return Read(0) > 0;
   }
 
-  int fd_;
-  const std::string& name_;
+  InputFile& file_;
   std::uint64_t* hash_;
   std::array<char, 65536> buffer_;  // left uninitialised: read() fills what is used
   std::size_t at_ = 0;
@@ -318,10 +310,9 @@ void ReadText(Bytes& bytes, ProfileStore& store, CellTable& rows, std::vector<No
 
 // Folders and devices are refused before they are opened: opening a device may do something, and
 // reading one may never end.
-void RefuseWhatIsNoFile(const struct stat& status) {
-  if (S_ISDIR(status.st_mode)) throw Failure(FailureKind::kFolderNotANodeFile, kFolderNotANodeFile);
-  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
-    throw Failure(FailureKind::kDeviceNotANodeFile, kDeviceNotANodeFile);
+void RefuseWhatIsNoFile(const FileStatus& status) {
+  if (status.type == FileType::kFolder) throw Failure(FailureKind::kFolderNotANodeFile, kFolderNotANodeFile);
+  if (status.type == FileType::kDevice) throw Failure(FailureKind::kDeviceNotANodeFile, kDeviceNotANodeFile);
 }
 
 }  // namespace
@@ -335,27 +326,27 @@ void LoadNodeText(std::string_view content, ProfileStore& store, CellTable& rows
 void LoadNodeFile(const std::string& name, ProfileStore& store, CellTable& rows,
                   std::vector<NodeTexts>* texts, FileStamp* stamp) {
   // Folders and devices are refused before they are opened: opening some devices does something.
-  struct stat status {};
-  const bool seenBefore = stat(name.c_str(), &status) == 0;
+  FileStatus status = StatusOf(name);
+  const bool seenBefore = status.type != FileType::kNone;
   if (seenBefore) RefuseWhatIsNoFile(status);
-  const off_t size = seenBefore && S_ISREG(status.st_mode) ? status.st_size : -1;
-  const InputFile file(name, seenBefore ? &status : nullptr);
+  const std::int64_t size = status.Regular() ? status.size : -1;
+  InputFile file(name, seenBefore ? &status : nullptr);
   // A device put in the file's place since is still read no further than the limit without a node.
   FileStamp seen;
   seen.hash = kEmptyHash;
-  clock_gettime(CLOCK_REALTIME, &seen.read);
-  FileBytes bytes(file.fd(), name, stamp ? &seen.hash : nullptr, size);
+  seen.read = TimeNow();
+  FileBytes bytes(file, stamp ? &seen.hash : nullptr, size);
   ReadText(bytes, store, rows, texts);
   if (!stamp) return;
   bytes.Drain();
-  if (fstat(file.fd(), &status) != 0) ThrowFileError(errno, name);
+  status = file.Status();
   RefuseWhatIsNoFile(status);
-  seen.present = S_ISREG(status.st_mode);
-  seen.device = status.st_dev;
-  seen.inode = status.st_ino;
-  seen.size = status.st_size;
-  seen.modified = status.st_mtim;
-  seen.changed = status.st_ctim;
+  seen.present = status.Regular();
+  seen.device = status.device;
+  seen.inode = status.file;
+  seen.size = status.size;
+  seen.modified = status.modified;
+  seen.changed = status.changed;
   *stamp = seen;
 }
 

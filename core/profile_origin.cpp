@@ -1,16 +1,16 @@
 #include "core/profile_origin.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <limits>
 
-#include "core/file_errors.h"
+#include "core/failure.h"
 #include "core/file_replacement.h"
+#include "core/input_file.h"
+#include "core/platform/file_status.h"
+#include "core/platform/system.h"
 
 namespace quelvar {
 namespace {
@@ -18,8 +18,8 @@ namespace {
 constexpr std::string_view kFormatLine = "quelvar-origin 1";
 constexpr std::string_view kDigestPrefix = "fnv1a64:";
 // A side file is a few lines; anything this large is not one.
-constexpr std::streamsize kLargestSideFile = 64 * 1024;
-constexpr std::streamsize kWholeFile = std::numeric_limits<std::streamsize>::max() - 1;
+constexpr std::size_t kLargestSideFile = 64 * 1024;
+constexpr std::size_t kWholeFile = std::numeric_limits<std::size_t>::max() - 1;
 
 std::string Digest(std::string_view bytes) {
   std::uint64_t hash = 14695981039346656037ULL;
@@ -33,17 +33,12 @@ std::string Digest(std::string_view bytes) {
 }
 
 // The file's bytes, or nothing when it cannot be read (at most `limit` + 1 of them).
-std::optional<std::string> Bytes(const std::string& path, std::streamsize limit) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes;
-  char buffer[8192];
-  while (in && static_cast<std::streamsize>(bytes.size()) <= limit) {
-    in.read(buffer, sizeof buffer);
-    bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+std::optional<std::string> Bytes(const std::string& path, std::size_t limit) {
+  try {
+    return ReadFileBytes(path, limit);
+  } catch (const Failure&) {
+    return std::nullopt;
   }
-  if (in.bad()) return std::nullopt;
-  return bytes;
 }
 
 void Field(std::string& text, const char* key, const std::string& value) {
@@ -77,11 +72,9 @@ std::string ProfileOriginText(const ProfileOrigin& origin, std::string_view node
 }
 
 void WriteProfileOrigin(const std::string& nodeFile, ProfileOrigin origin) {
-  errno = 0;
-  const std::optional<std::string> bytes = Bytes(nodeFile, kWholeFile);
-  if (!bytes) ThrowFileError(errno == 0 ? EIO : errno, nodeFile);  // errno of the open or the read
+  const std::string bytes = ReadFileBytes(nodeFile, kWholeFile);  // its failures name the node file
   if (origin.created.empty()) origin.created = OriginTimeNow();
-  ReplaceFileContent(ProfileOriginPath(nodeFile), ProfileOriginText(origin, *bytes));
+  ReplaceFileContent(ProfileOriginPath(nodeFile), ProfileOriginText(origin, bytes));
 }
 
 OriginRead ParseProfileOrigin(std::string_view text, std::string_view nodeFileBytes) {
@@ -135,21 +128,19 @@ OriginRead ParseProfileOrigin(std::string_view text, std::string_view nodeFileBy
 
 OriginRead ReadProfileOrigin(const std::string& nodeFile) {
   const std::string path = ProfileOriginPath(nodeFile);
-  struct stat side {};
-  if (stat(path.c_str(), &side) != 0) return {};  // none (or none to be seen): as without one
-  if (!S_ISREG(side.st_mode)) return Malformed(1, "not a regular file");
+  const FileStatus side = StatusOf(path);
+  if (side.type == FileType::kNone) return {};  // none (or none to be seen): as without one
+  if (!side.Regular()) return Malformed(1, "not a regular file");
   const std::optional<std::string> text = Bytes(path, kLargestSideFile);
   if (!text) return Malformed(1, "it cannot be read");
-  if (static_cast<std::streamsize>(text->size()) > kLargestSideFile) return Malformed(1, "too large");
+  if (text->size() > kLargestSideFile) return Malformed(1, "too large");
   const std::optional<std::string> bytes = Bytes(nodeFile, kWholeFile);
   if (!bytes) return Malformed(1, "its node file cannot be read");
   return ParseProfileOrigin(*text, *bytes);
 }
 
 std::string OriginTimeNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
+  const std::tm utc = UtcTime(std::time(nullptr));
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
   return text;

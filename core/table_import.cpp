@@ -1,17 +1,13 @@
 // A table's rows as a profile's nodes.
 #include "core/table_import.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <array>
-#include <cerrno>
 
 #include "core/failure.h"
-#include "core/file_errors.h"
 #include "core/input_file.h"
 #include "core/number_text.h"
 #include "core/profile_store.h"
+#include "core/table_column_checks.h"
 #include "core/table_kind.h"
 #include "core/table_number_fix.h"
 #include "core/table_separator.h"
@@ -24,13 +20,6 @@ namespace {
 constexpr std::size_t kLargestTable = 16 << 20;
 
 using Row = TableRow;
-
-// Up to the last field that holds anything: a spreadsheet pads short rows with empty fields.
-std::size_t Width(const std::vector<std::string>& fields) {
-  std::size_t width = fields.size();
-  while (width > 0 && fields[width - 1].empty()) --width;
-  return width;
-}
 
 // The summary first (columns, numbers, unit, rows), then the rest in the order of their lines.
 void SortNotices(std::vector<TableNotice>& notices) {
@@ -134,7 +123,7 @@ TableShape ShapeOf(const std::vector<Row>& rows, const TableLayout& layout) {
     shape.headerFields = rows[*layout.header].fields;
   }
   for (std::size_t r = layout.first; r < layout.end; ++r) {
-    const std::size_t width = Width(rows[r].fields);
+    const std::size_t width = FilledWidth(rows[r].fields);
     if (width > 2 && !shape.firstWide) shape.firstWide = &rows[r].record;
     shape.width = std::max(shape.width, width);
   }
@@ -142,18 +131,6 @@ TableShape ShapeOf(const std::vector<Row>& rows, const TableLayout& layout) {
 }
 
 const char* UnitName(DistanceUnit unit) { return unit == DistanceUnit::kKilometres ? "km" : "m"; }
-
-// Whether the distance column is one of chainages: every number of it "K1+210.75" (metres, whatever
-// a header says). A column mixing them with plain numbers reads neither as chainages: those fail.
-bool Chainages(const std::vector<Row>& rows, const TableLayout& layout, std::size_t column) {
-  bool any = false;
-  for (std::size_t r = layout.first; r < layout.end; ++r) {
-    if (column >= rows[r].fields.size() || rows[r].fields[column].empty()) continue;
-    if (!ChainageMetres(rows[r].fields[column])) return false;
-    any = true;
-  }
-  return any;
-}
 
 // The distances' unit: metres for chainages, the user's, the header's, the unit row's.
 std::pair<DistanceUnit, const char*> UnitOf(const std::vector<Row>& rows, const TableLayout& layout,
@@ -205,40 +182,6 @@ void Summarize(Reading& reading, const TableLayout& layout, const std::string& u
         {TableNoticeKind::kNearDecimal, near.line, near.field,
          NearDecimalsTaken(value == TableValue::kX ? kDistance : kElevation, near.count, near.text)});
   }
-}
-
-// Whether two columns hold the same distances in every row of nodes ("K1+210.75" and "1210.75").
-bool SameDistances(const std::vector<Row>& rows, const TableLayout& layout, const RowMarks& marks,
-                   const std::vector<std::size_t>& columns, const std::optional<DecimalMark> given) {
-  std::vector<ColumnRule> rules;
-  for (const std::size_t c : columns) {
-    const MarkOrProblem mark = MarkOfColumn(marks, c, rows, layout.first, given);
-    if (mark.problem) return false;
-    rules.push_back({mark.style.decimal, true, 0, kDistancePlaces});
-  }
-  for (std::size_t r = layout.first; r < layout.end; ++r) {
-    std::optional<std::string> first;
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-      const std::size_t c = columns[i];
-      const FieldText text = NodeTextOf(c < rows[r].fields.size() ? rows[r].fields[c] : "", rules[i]);
-      if (!text.text) return false;
-      const std::string same = ShiftedDecimal(*text.text, 0);
-      if (first && *first != same) return false;
-      first = same;
-    }
-  }
-  return layout.end > layout.first;
-}
-
-// R's write.table writes row names without a name: a header one field short of rows whose first
-// field counts them from 1. The header's names are then those of the columns after the first.
-bool RowNames(const std::vector<Row>& rows, const TableLayout& layout, const TableShape& shape) {
-  if (!shape.header || Width(shape.headerFields) + 1 != shape.width) return false;
-  for (std::size_t r = layout.first; r < layout.end; ++r) {
-    if (Width(rows[r].fields) != shape.width || rows[r].fields[0] != std::to_string(r - layout.first + 1))
-      return false;
-  }
-  return layout.end > layout.first;
 }
 
 // The table's rules for its rows, split into fields by a separator or given as a sheet's cells.
@@ -328,23 +271,15 @@ TableRead ReadWith(const std::vector<TableRecord>& records, Separator separator,
     std::vector<std::string> fields = SplitFields(record.text, separator);
     // A header split at blanks keeps its units with their names: "distance (m)".
     if (separator == Separator::kBlanks && !HoldsNumber(fields)) fields = JoinUnitFields(std::move(fields));
-    if (Width(fields) > 0) rows.push_back({record, std::move(fields)});
+    if (FilledWidth(fields) > 0) rows.push_back({record, std::move(fields)});
   }
   return ReadRows(reading, rows, options);
 }
 
 std::string TableBytes(const std::string& name) {
-  const InputFile file(name);
-  std::string bytes;
-  std::array<char, 65536> buffer;
-  for (;;) {
-    const ssize_t got = read(file.fd(), buffer.data(), buffer.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) ThrowFileError(errno, name);
-    if (got == 0) return bytes;
-    bytes.append(buffer.data(), static_cast<std::size_t>(got));
-    if (bytes.size() > kLargestTable) throw Failure(FailureKind::kTableTooLarge, kTableTooLarge);
-  }
+  std::string bytes = ReadFileBytes(name, kLargestTable);
+  if (bytes.size() > kLargestTable) throw Failure(FailureKind::kTableTooLarge, kTableTooLarge);
+  return bytes;
 }
 
 }  // namespace
@@ -401,7 +336,8 @@ TableRead ReadTableCells(const std::vector<TableCellRecord>& records, const Tabl
   }
   std::vector<Row> rows;
   for (std::size_t r = 0; r < records.size(); ++r) {
-    if (Width(records[r].cells) > 0) rows.push_back({{records[r].line, texts[r], false}, records[r].cells});
+    if (FilledWidth(records[r].cells) > 0)
+      rows.push_back({{records[r].line, texts[r], false}, records[r].cells});
   }
   Reading reading;
   return ReadRows(reading, rows, options);

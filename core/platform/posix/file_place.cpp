@@ -1,5 +1,5 @@
 // Finding the folder and name a save writes, with links followed under the kernel's rules.
-#include "core/file_place.h"
+#include "core/platform/posix/file_place.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

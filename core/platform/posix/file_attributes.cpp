@@ -1,5 +1,5 @@
 // Copying a file's extended attributes and ACL onto the file that replaces it.
-#include "core/file_attributes.h"
+#include "core/platform/posix/file_attributes.h"
 
 #include <sys/xattr.h>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/file_descriptor.h"
+#include "core/platform/posix/file_descriptor.h"
 
 namespace quelvar {
 

@@ -10,11 +10,11 @@
 #include <random>
 
 #include "core/failure.h"
-#include "core/file_attributes.h"
-#include "core/file_descriptor.h"
 #include "core/file_errors.h"
-#include "core/file_place.h"
 #include "core/path_parts.h"
+#include "core/platform/posix/file_attributes.h"
+#include "core/platform/posix/file_descriptor.h"
+#include "core/platform/posix/file_place.h"
 
 namespace quelvar {
 namespace {
