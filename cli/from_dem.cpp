@@ -3,7 +3,7 @@
 #include "cli/attempt.h"
 #include "cli/calculator.h"
 #include "cli/module_loader.h"
-#include "geo/module/geo_module.h"
+#include "cli/modules/geo_module.h"
 
 namespace quelvar {
 namespace {

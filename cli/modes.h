@@ -5,7 +5,7 @@
 
 #include "cli/import_targets.h"
 #include "cli/options.h"
-#include "report/content/report_document.h"
+#include "core/report_document.h"
 
 namespace quelvar {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/failure.h"
+#include "core/report_document.h"
 #include "core/table_import.h"
-#include "report/content/report_document.h"
 
 namespace quelvar {
 

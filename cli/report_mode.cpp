@@ -8,10 +8,10 @@
 
 #include "cli/calculator_texts.h"
 #include "cli/module_loader.h"
+#include "cli/modules/report_module.h"
 #include "cli/own_streams.h"
 #include "core/failure.h"
 #include "core/input_file.h"
-#include "report/module/report_module.h"
 
 namespace quelvar {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/options.h"
-#include "report/content/report_document.h"
+#include "core/report_document.h"
 
 namespace quelvar {
 

@@ -5,10 +5,10 @@
 #include "cli/calculator_texts.h"
 #include "cli/import.h"
 #include "cli/module_loader.h"
+#include "cli/modules/geo_module.h"
+#include "cli/modules/workbook_entry.h"
 #include "cli/modules_built.h"
 #include "core/table_text.h"
-#include "geo/module/geo_module.h"
-#include "geo/module/workbook_entry.h"
 
 namespace quelvar {
 namespace {

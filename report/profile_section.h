@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "report/content/report_document.h"
+#include "core/report_document.h"
 #include "report/report_bands.h"
 
 namespace quelvar {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "report/content/report_document.h"
+#include "core/report_document.h"
 
 namespace quelvar {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "report/content/report_document.h"
+#include "core/report_document.h"
 #include "report/report_bands.h"
 
 namespace quelvar {

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "report/content/report_document.h"
+#include "core/report_document.h"
 
 namespace quelvar {
 

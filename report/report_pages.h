@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/content/report_document.h"
+#include "core/report_document.h"
 
 class QPagedPaintDevice;
 

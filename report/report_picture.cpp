@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "plot/exaggerated_axes.h"
+#include "plot/paint/profile_paint.h"
 #include "plot/plot_extent.h"
 #include "plot/profile_plot.h"
 #include "report/report_fonts.h"
 #include "report/report_texts.h"
-#include "ui/paint/profile_paint.h"
 
 namespace quelvar {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "report/content/report_document.h"
+#include "core/report_document.h"
 #include "report/page_flow.h"
 
 namespace quelvar {

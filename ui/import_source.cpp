@@ -3,10 +3,10 @@
 #include <QString>
 #include <algorithm>
 
+#include "cli/modules/geo_module.h"
+#include "cli/modules/workbook_entry.h"
 #include "core/failure.h"
 #include "core/module_symbol.h"
-#include "geo/module/geo_module.h"
-#include "geo/module/workbook_entry.h"
 #include "ui/gb2312.h"
 #include "ui/import_texts.h"
 

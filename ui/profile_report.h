@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "report/content/report_document.h"
+#include "core/report_document.h"
 
 class QPrinter;
 class QWidget;

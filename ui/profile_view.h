@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "plot/paint/profile_paint.h"
 #include "plot/profile_plot.h"
-#include "ui/paint/profile_paint.h"
 #include "ui/profile_export.h"
 #include "ui/profile_report.h"
 #include "ui/report_fields_dialog.h"

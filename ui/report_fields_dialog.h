@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "report/content/report_document.h"
+#include "core/report_document.h"
 
 class QWidget;
 

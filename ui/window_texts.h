@@ -93,15 +93,7 @@ inline constexpr const char* kImportTitle = "将表格保存为节点数据文�
 inline constexpr const char* kImportRoundingQuestion = "表格第%1行%2 %3 将写为 %4\n是：舍入写入；否：不写入";
 inline constexpr const char* kImportOverTable = "节点数据文件不能写在表格文件本身上：%1";  // %1 the path
 
-// The profile view.
-inline constexpr const char* kProfileHint = "输入或浏览选择节点数据文件后，这里显示河槽纵断面";
-inline constexpr const char* kDistanceAxisKm = "起点距 (公里)";
-inline constexpr const char* kDistanceAxisM = "起点距 (米)";
-inline constexpr const char* kElevationAxis = "高程 (米)";
-inline constexpr const char* kMeanSlopeLine = "平均比降线";
-inline constexpr const char* kEqualAreas = "两侧面积相等";
-inline constexpr const char* kCaptionLength = "河长 ";
-inline constexpr const char* kCaptionSlope = "    比降 ";
+// The profile view (the words of the picture itself are plot/paint/paint_texts.h).
 inline constexpr const char* kPictureDescription = "河槽纵断面";
 // The warnings of the loaded profile: under the caption at most kMostWarningLines lines, the last of
 // them saying how many more there are (%1) when they do not all fit; all of them in the slope box's

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "bench/profile_fixtures.h"
-#include "report/content/report_document.h"
+#include "core/report_document.h"
 #include "report/report_pdf.h"
 
 namespace quelvar {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/profile_origin.h"
-#include "report/content/report_document.h"
+#include "core/report_document.h"
 #include "tests/cli/calculator_fixture.h"
 #include "tests/geo/synthetic_data.h"
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <string>
 
-#include "report/content/report_document.h"
+#include "core/report_document.h"
 #include "report/report_pdf.h"
 #include "tests/core/case_name.h"
 #include "tests/core/temp_folder.h"

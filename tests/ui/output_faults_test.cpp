@@ -19,15 +19,15 @@
 #include <sstream>
 
 #include "cli/calculator.h"
+#include "cli/modules/report_module.h"
 #include "cli/node_file_output.h"
 #include "core/file_errors.h"
 #include "core/node_file.h"
+#include "core/report_document.h"
 #include "core/row_table.h"
 #include "geo/dem_profile.h"
 #include "geo/outlet_package.h"
 #include "geo/profile_file.h"
-#include "report/content/report_document.h"
-#include "report/module/report_module.h"
 #include "tests/core/save_faults.h"
 #include "tests/ui/main_window_fixture.h"
 #include "tests/ui/ui_test_registry.h"

@@ -1,4 +1,4 @@
-#include "ui/paint/profile_paint.h"
+#include "plot/paint/profile_paint.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "plot/exaggerated_axes.h"
+#include "plot/paint/paint_texts.h"
 #include "plot/plot_axes.h"
 #include "plot/plot_extent.h"
-#include "ui/window_texts.h"
 
 namespace quelvar {
 namespace {
@@ -45,7 +45,7 @@ void PaintFrame(QPainter& painter, const QRectF& area, const ProfileStyle& style
 
 void PaintHint(QPainter& painter, const QRectF& area, const ProfileStyle& style) {
   painter.setPen(style.hint);
-  painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, QString::fromUtf8(texts::kProfileHint));
+  painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, QString::fromUtf8(paint_texts::kProfileHint));
 }
 
 // The plot rectangle within the area, or nothing when too little of it is left.
@@ -84,13 +84,13 @@ void PaintAxes(const Canvas& c, bool distanceInMetres) {
   painter.setPen(c.style.frame);
   painter.drawRect(c.plot);
   const QString distanceTitle =
-      QString::fromUtf8(distanceInMetres ? texts::kDistanceAxisM : texts::kDistanceAxisKm);
+      QString::fromUtf8(distanceInMetres ? paint_texts::kDistanceAxisM : paint_texts::kDistanceAxisKm);
   painter.drawText(
       QPointF(c.plot.center().x() - c.metrics.horizontalAdvance(distanceTitle) / 2.0,
               c.plot.bottom() + c.metrics.height() + c.metrics.ascent() + c.style.distanceTitleGap),
       distanceTitle);
   painter.drawText(QPointF(c.area.left() + c.style.titleInset, c.TopLineBaseline()),
-                   QString::fromUtf8(texts::kElevationAxis));
+                   QString::fromUtf8(paint_texts::kElevationAxis));
 }
 
 // A stated exaggeration, on the distance title's line flush with the plot's right edge.
@@ -137,8 +137,9 @@ QRectF LegendBox(const Canvas& c) {
   const ProfileStyle& s = c.style;
   const double row = c.metrics.height() + s.legendRowGap;
   const double textLeft = s.legendSampleLeft + s.legendSampleWidth + s.legendTextGap;
-  const double textWidth = std::max(c.metrics.horizontalAdvance(QString::fromUtf8(texts::kMeanSlopeLine)),
-                                    c.metrics.horizontalAdvance(QString::fromUtf8(texts::kEqualAreas)));
+  const double textWidth =
+      std::max(c.metrics.horizontalAdvance(QString::fromUtf8(paint_texts::kMeanSlopeLine)),
+               c.metrics.horizontalAdvance(QString::fromUtf8(paint_texts::kEqualAreas)));
   return QRectF(QPointF(c.plot.left() + s.legendLeft, c.plot.top() + s.legendTop),
                 QSizeF(textLeft + textWidth + s.legendRightPadding, 2 * row + 2 * s.legendPadding));
 }
@@ -147,8 +148,8 @@ QRectF LegendBox(const Canvas& c) {
 void PaintLegend(const Canvas& c) {
   const ProfileStyle& s = c.style;
   QPainter& painter = c.painter;
-  const QString lineText = QString::fromUtf8(texts::kMeanSlopeLine);
-  const QString areasText = QString::fromUtf8(texts::kEqualAreas);
+  const QString lineText = QString::fromUtf8(paint_texts::kMeanSlopeLine);
+  const QString areasText = QString::fromUtf8(paint_texts::kEqualAreas);
   const double row = c.metrics.height() + s.legendRowGap;
   const double textLeft = s.legendSampleLeft + s.legendSampleWidth + s.legendTextGap;
   const QRectF box = LegendBox(c);
@@ -174,8 +175,8 @@ void PaintLegend(const Canvas& c) {
 
 // The result texts as the boxes show them, flush with the plot's right edge.
 void PaintCaption(const Canvas& c, const ProfileLabels::Result& result) {
-  const QString caption = QString::fromUtf8(texts::kCaptionLength) + result.length +
-                          QString::fromUtf8(texts::kCaptionSlope) + result.slope;
+  const QString caption = QString::fromUtf8(paint_texts::kCaptionLength) + result.length +
+                          QString::fromUtf8(paint_texts::kCaptionSlope) + result.slope;
   c.painter.setPen(c.style.text);
   c.painter.drawText(QPointF(c.plot.right() - c.metrics.horizontalAdvance(caption), c.TopLineBaseline()),
                      caption);

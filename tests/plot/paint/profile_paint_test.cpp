@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include "plot/paint/profile_paint.h"
 #include "plot/profile_plot.h"
-#include "ui/paint/profile_paint.h"
 
 namespace quelvar {
 namespace {

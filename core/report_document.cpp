@@ -1,4 +1,4 @@
-#include "report/content/report_document.h"
+#include "core/report_document.h"
 
 #include <algorithm>
 #include <cctype>

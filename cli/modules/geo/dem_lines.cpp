@@ -1,4 +1,4 @@
-#include "geo/module/dem_lines.h"
+#include "cli/modules/geo/dem_lines.h"
 
 #include <sys/stat.h>
 
@@ -10,6 +10,8 @@
 #include "cli/attempt.h"
 #include "cli/calculator.h"
 #include "cli/calculator_texts.h"
+#include "cli/modules/geo/file_id.h"
+#include "cli/modules/geo/out_folder.h"
 #include "cli/node_file_output.h"
 #include "cli/own_streams.h"
 #include "cli/profile_unit.h"
@@ -22,8 +24,6 @@
 #include "geo/geo_texts.h"
 #include "geo/line_layer.h"
 #include "geo/line_parts.h"
-#include "geo/module/file_id.h"
-#include "geo/module/out_folder.h"
 #include "geo/profile_file.h"
 
 namespace quelvar {

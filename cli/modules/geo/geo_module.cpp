@@ -1,4 +1,4 @@
-#include "geo/module/geo_module.h"
+#include "cli/modules/geo_module.h"
 
 #include <exception>
 #include <ostream>
@@ -6,9 +6,9 @@
 
 #include "cli/calculator.h"
 #include "cli/calculator_texts.h"
+#include "cli/modules/geo/dem_lines.h"
+#include "cli/modules/geo/outlets.h"
 #include "core/table_text.h"
-#include "geo/module/dem_lines.h"
-#include "geo/module/outlets.h"
 
 namespace quelvar {
 namespace {

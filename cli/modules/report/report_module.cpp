@@ -1,4 +1,4 @@
-#include "report/module/report_module.h"
+#include "cli/modules/report_module.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "report/content/report_document.h"
+#include "core/report_document.h"
 #include "report/report_file.h"
 #include "report/report_odt.h"
 #include "report/report_pdf.h"

@@ -1,4 +1,4 @@
-#include "geo/module/out_folder.h"
+#include "cli/modules/geo/out_folder.h"
 
 #include "core/failure.h"
 #include "core/file_errors.h"

@@ -1,4 +1,4 @@
-#include "geo/module/workbook_entry.h"
+#include "cli/modules/workbook_entry.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "geo/module/outlets.h"
+#include "cli/modules/geo/outlets.h"
 
 #include <ogr_spatialref.h>
 #include <sys/stat.h>
@@ -12,6 +12,7 @@
 #include "cli/attempt.h"
 #include "cli/calculator.h"
 #include "cli/calculator_texts.h"
+#include "cli/modules/geo/file_id.h"
 #include "cli/node_file_output.h"
 #include "cli/ordered_work.h"
 #include "cli/profile_unit.h"
@@ -25,7 +26,6 @@
 #include "geo/dem_origin.h"
 #include "geo/dem_profile.h"
 #include "geo/filled_surface.h"
-#include "geo/module/file_id.h"
 #include "geo/outlet_package.h"
 #include "geo/outlet_points.h"
 #include "geo/outlet_snap.h"
