@@ -96,7 +96,8 @@ class FileBytes {
   std::array<char, 65536> buffer_;  // left uninitialised: read() fills what is used
   std::size_t at_ = 0;
   std::size_t size_ = 0;
-  off_t left_;  // of a regular file, what is still to come as it was seen; -1 when only a read can tell
+  std::int64_t
+      left_;  // of a regular file, what is still to come as it was seen; -1 when only a read can tell
   bool ended_ = false;
 };
 

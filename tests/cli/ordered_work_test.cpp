@@ -3,7 +3,9 @@
 #include "cli/ordered_work.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -131,6 +133,7 @@ TEST(RunInOrder, EndsTheWorkersWhenAnEmitThrows) {
   EXPECT_EQ(worked, atReturn);
 }
 
+#ifndef _WIN32  // the count of voluntary context switches is POSIX's (getrusage)
 // Many threads over many small items: a thread sleeps only when it has nothing to do, and is woken
 // only when it can go on, so the sleeps are far fewer than the items (waking every waiting thread
 // at each item emitted made dozens per item).
@@ -150,6 +153,7 @@ TEST(RunInOrder, SleepsFarLessOftenThanOncePerItem) {
   EXPECT_EQ(emitted, kCount);
   EXPECT_LT(after.ru_nvcsw - before.ru_nvcsw, static_cast<long>(kCount / 4));
 }
+#endif
 
 }  // namespace
 }  // namespace quelvar

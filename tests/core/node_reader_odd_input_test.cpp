@@ -139,10 +139,14 @@ TEST(NodeFileKinds, RefusesFoldersAndDevicesBeforeOpeningThem) {
     return FailureOf([&] { LoadNodeFile(path, store, rows); });
   };
   EXPECT_EQ(load(folder.Path("folder")), kFolderNotANodeFile);
+#ifdef _WIN32
+  EXPECT_EQ(load("NUL"), kDeviceNotANodeFile);
+#else
   EXPECT_EQ(load("/dev/zero"), kDeviceNotANodeFile);
   EXPECT_EQ(load("/dev/null"), kDeviceNotANodeFile);
   std::filesystem::create_symlink("/dev/zero", folder.Path("zero.txt"));
   EXPECT_EQ(load(folder.Path("zero.txt")), kDeviceNotANodeFile);
+#endif
   EXPECT_EQ(load(folder.Write("utf16.txt", Utf16(kTwoLines, true, true))), "no failure");
   EXPECT_EQ(store.NodeCount, 2);
 }

@@ -9,9 +9,8 @@
 #include "core/platform/windows/wide_path.h"
 
 namespace quelvar {
-namespace {
 
-std::string Description(DWORD code) {
+std::string WindowsErrorText(unsigned long code) {
   wchar_t* text = nullptr;
   const DWORD length = FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
@@ -23,8 +22,6 @@ std::string Description(DWORD code) {
     description.pop_back();
   return Utf8(description);
 }
-
-}  // namespace
 
 int ErrnoOf(unsigned long code) {
   switch (code) {
@@ -74,7 +71,7 @@ int ErrnoOf(unsigned long code) {
 
 Failure WindowsFailure(unsigned long code, const std::string& name) {
   const int error = ErrnoOf(code);
-  std::string reason = Description(code);
+  std::string reason = WindowsErrorText(code);
   if (error == EBUSY)
     reason = "the file is open in another program, which does not let it be replaced (" + reason + ")";
   return Failure(FailureKind::kAsGiven, FileErrorMessage(error, name), {}, nullptr, {}, reason);
