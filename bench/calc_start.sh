@@ -5,7 +5,7 @@
 # Usage: bench/calc_start.sh BASELINE-CALC [CALC] [FILE] [RUNS]
 set -euo pipefail
 baseline=${1:?usage: bench/calc_start.sh BASELINE-CALC [CALC] [FILE] [RUNS]}
-calc=${2:-build/release/cli/quelvar-calc}
+calc=${2:-build/release/bin/quelvar-calc}
 file=${3:-examples/gauge-reach-km.txt}
 runs=${4:-200}
 

@@ -3,7 +3,7 @@
 # weighted sum and slope for the same files. Both run alternately, several times; medians are printed.
 # Usage: bench/calc_vs_awk.sh [path/to/quelvar-calc] [runs]
 set -euo pipefail
-calc=${1:-build/release/cli/quelvar-calc}
+calc=${1:-build/release/bin/quelvar-calc}
 runs=${2:-7}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

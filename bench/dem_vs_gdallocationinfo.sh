@@ -5,9 +5,9 @@
 # alternately, several times; medians and their ratio are printed. Then quelvar_bench's sampling alone.
 # Usage: bench/dem_vs_gdallocationinfo.sh [path/to/quelvar-calc] [runs] [path/to/quelvar_bench]
 set -euo pipefail
-calc=${1:-build/release/cli/quelvar-calc}
+calc=${1:-build/release/bin/quelvar-calc}
 runs=${2:-3}
-bench=${3:-build/release/bench/quelvar_bench}
+bench=${3:-build/release/bin/quelvar_bench}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

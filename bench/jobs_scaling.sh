@@ -3,10 +3,10 @@
 # back costs most: 100,000 files of three nodes, with --jobs 1, 4, the default and 64, run in turn
 # (one of each per round), their wall times as medians and the ratio of each median to --jobs 1's.
 # The outputs of all four must be the same bytes.
-# Usage: bench/jobs_scaling.sh [CALC, default build/release/cli/quelvar-calc] [runs, default 11]
+# Usage: bench/jobs_scaling.sh [CALC, default build/release/bin/quelvar-calc] [runs, default 11]
 #                              [files, default 100000]
 set -euo pipefail
-calc=$(realpath "${1:-build/release/cli/quelvar-calc}")
+calc=$(realpath "${1:-build/release/bin/quelvar-calc}")
 runs=${2:-11}
 count=${3:-100000}
 work=$(mktemp -d)

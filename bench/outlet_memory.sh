@@ -5,7 +5,7 @@
 # their medians. Needs python3-numpy (installed here when missing, as root) and about 1 GB in /tmp.
 # Usage: bench/outlet_memory.sh [path/to/quelvar-calc] [runs] [cells a side]
 set -euo pipefail
-calc=$(realpath "${1:-build/release/cli/quelvar-calc}")
+calc=$(realpath "${1:-build/release/bin/quelvar-calc}")
 runs=${2:-3}
 size=${3:-10000}
 here=$(dirname "$(realpath "$0")")

@@ -13,7 +13,7 @@
 # python3-matplotlib (with numpy) are installed here when missing (as root).
 # Usage: bench/outlet_real_vs_grass.sh [path/to/quelvar-calc] [runs] [picture.png]
 set -euo pipefail
-calc=$(realpath "${1:-build/release/cli/quelvar-calc}")
+calc=$(realpath "${1:-build/release/bin/quelvar-calc}")
 runs=${2:-5}
 picture=${3:+$(realpath "$3")}
 here=$(dirname "$(realpath "$0")")

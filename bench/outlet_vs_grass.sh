@@ -11,7 +11,7 @@
 # python3-numpy are installed here when missing (as root).
 # Usage: bench/outlet_vs_grass.sh [path/to/quelvar-calc] [runs] [cells a side]
 set -euo pipefail
-calc=$(realpath "${1:-build/release/cli/quelvar-calc}")
+calc=$(realpath "${1:-build/release/bin/quelvar-calc}")
 runs=${2:-3}
 size=${3:-4000}
 here=$(dirname "$(realpath "$0")")

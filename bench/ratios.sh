@@ -14,8 +14,8 @@ set -euo pipefail
 build=$(realpath "${1:-build/release}")
 runs=${2:-11}
 parts=${3:-"window calc jobs"}
-calc=$build/cli/quelvar-calc
-plain=$build/bench/quelvar_plain_calc
+calc=$build/bin/quelvar-calc
+plain=$build/bin/quelvar_plain_calc
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -64,7 +64,7 @@ if [[ $parts == *window* ]]; then
   cat >"$work/start.sh" <<EOF
 #!/usr/bin/env bash
 for ((r = 0; r < $runs; r++)); do
-  for program in "$build/app/quelvar" "$build/bench/start/quelvar_minimal_window"; do
+  for program in "$build/bin/quelvar" "$build/bin/quelvar_minimal_window"; do
     start=\$(date +%s%N)
     rss=\$(LD_PRELOAD="$probe" "\$program" 2>&1 >/dev/null | sed -n 's/^first-paint-probe maxrss_kib=\([0-9]*\) fontfiles_kib=\([0-9]*\)/\1 \2/p')
     end=\$(date +%s%N)

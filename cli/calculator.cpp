@@ -1,5 +1,6 @@
 #include "cli/calculator.h"
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <exception>
@@ -13,13 +14,13 @@
 #include "cli/folder_files.h"
 #include "cli/from_dem.h"
 #include "cli/modes.h"
-#include "cli/modules_built.h"
 #include "cli/options.h"
 #include "cli/ordered_work.h"
 #include "cli/profile_unit.h"
 #include "core/extended.h"
 #include "core/extended_precision.h"
 #include "core/table_text.h"
+#include "core/workbook_sheets.h"
 
 namespace quelvar {
 namespace {
@@ -168,6 +169,27 @@ int RunFiles(const Options& given, std::ostream& out, std::ostream& err) {
   return allSucceeded ? kAllSucceeded : kSomeFailed;
 }
 
+// The command of `options` that needs a module the build has none of, and what the build is
+// without: the report's without the window's Qt (QUELVAR_BUILD_UI off, as on Windows), the geo
+// module's without GDAL and PROJ (QUELVAR_BUILD_GEO off). Null when every module it needs is built.
+struct NotBuilt {
+  const char* command = nullptr;
+  const char* without = nullptr;
+};
+NotBuilt CommandNotBuilt([[maybe_unused]] const Options& options) {
+#ifdef QUELVAR_WITHOUT_REPORT
+  if (options.mode == Mode::kReport) return {"--report", "Qt"};
+#endif
+#ifdef QUELVAR_WITHOUT_GEO
+  constexpr const char* kGeo = "GDAL and PROJ";
+  if (options.fromDem) return {options.fromDem->outlet ? "--from-outlet" : "--from-dem", kGeo};
+  if (options.mode == Mode::kImport &&
+      std::any_of(options.files.begin(), options.files.end(), IsWorkbookFile))
+    return {"--import of a workbook or GIS table", kGeo};
+#endif
+  return {};
+}
+
 int RunArguments(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   Options options;
   const Outcome parsed = Attempt([&](std::ostream&) { options = ParseOptions(args); });
@@ -179,8 +201,8 @@ int RunArguments(const std::vector<std::string>& args, std::ostream& out, std::o
     out << texts::kUsage;
     return kAllSucceeded;
   }
-  if (const std::string option = OptionNotBuilt(options, args); !option.empty()) {
-    err << texts::kProgram << ": " << texts::NotBuilt(option) << '\n';
+  if (const NotBuilt missing = CommandNotBuilt(options); missing.command) {
+    err << texts::kProgram << ": " << texts::NotInThisBuild(missing.command, missing.without) << '\n';
     return kBadArguments;
   }
   if (options.fromDem) return RunFromDem(options, out, err);

@@ -247,6 +247,11 @@ inline std::string CannotWriteOutput(const std::string& reason) {
   return "cannot write standard output" + (reason.empty() ? std::string() : ": " + reason);
 }
 
+// A command of a build without the geo part, printed as "quelvar-calc: MESSAGE", exit status 2.
+inline std::string NotInThisBuild(const std::string& command, const std::string& without) {
+  return command + " is not available in this build (built without " + without + ")";
+}
+
 // A module the command needs and cannot load (--report's, --from-dem's), printed as "NAME: MESSAGE"
 // where NAME is the report's file or the DEM.
 inline std::string ModuleMissing(const std::string& name, const std::string& file, const std::string& why) {
@@ -315,12 +320,6 @@ inline std::string SheetPrefix(bool spreadsheet, const std::string& sheet) {
 inline std::string SheetsOneFile(const std::string& nodeFile) {
   return "two sheets would both be written to " + nodeFile + ": rename one, or import it with --sheet";
 }
-// An option, or a kind of file, whose module this build leaves out (the Windows build has neither Qt
-// nor GDAL).
-inline std::string NotBuilt(const std::string& what) { return what + " is not available in this build"; }
-inline constexpr const char* kWorkbooksNotBuilt =
-    "workbooks and GIS tables (.xlsx, .xls, .ods, .gpkg, .dbf, CSV with .csvt) are not available in this "
-    "build";
 inline constexpr const char* kSheetsOfWorkbooks =
     "--sheet, --layer and --all-sheets go with a workbook or a GIS table (.xlsx, .xls, .ods, .gpkg, .dbf)";
 inline std::string NoSheetWithNumbers(bool spreadsheet) {

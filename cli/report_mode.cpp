@@ -16,15 +16,10 @@
 namespace quelvar {
 namespace {
 
-constexpr std::size_t kMessageSize = 4096;
-
 // The report is written by the report module, which links Qt; the calculator does not.
 void WriteThroughModule(const ReportDocument& document, const std::string& path) {
-  const bool odt = IsOpenDocumentName(path);
-  const auto write = reinterpret_cast<ReportEntryPoint>(
-      LoadModule(kReportModule, odt ? kReportOdtEntryPoint : kReportEntryPoint));
-  std::array<char, kMessageSize> message{};
-  if (write(&document, path.c_str(), message.data(), message.size()) != 0) throw Failure(message.data());
+  const ReportModule& report = LoadModule<ReportModule>(kReportModule, kReportFactory);
+  report.Write(document, path, IsOpenDocumentName(path) ? ReportFormat::kOpenDocument : ReportFormat::kPdf);
 }
 
 // Whether the first bytes are those of a report: a PDF, or an OpenDocument text, whose first entry

@@ -6,8 +6,6 @@
 #include "cli/import.h"
 #include "cli/module_loader.h"
 #include "cli/modules/geo_module.h"
-#include "cli/modules/workbook_entry.h"
-#include "cli/modules_built.h"
 #include "core/table_text.h"
 
 namespace quelvar {
@@ -35,12 +33,8 @@ void CheckNotATable(const std::string& nodeFile, const std::vector<std::string>&
 }  // namespace
 
 std::vector<WorkbookSheet> LoadWorkbook(const std::string& path, const std::string& only) {
-  if (!WorkbooksBuilt()) throw Failure(texts::kWorkbooksNotBuilt);
-  static const auto entry = reinterpret_cast<WorkbookEntryPoint>(LoadModule(kGeoModule, kWorkbookEntryPoint));
-  std::vector<WorkbookSheet> sheets;
-  std::string failure;
-  if (!entry(path.c_str(), only.c_str(), &sheets, &failure)) throw Failure(failure);
-  return sheets;
+  static const GeoModule& geo = LoadModule<GeoModule>(kGeoModule, kGeoFactory);
+  return geo.ReadWorkbook(path, only);
 }
 
 void WriteWorkbookImport(const std::string& book, const Options& options, std::ostream& out) {

@@ -4,9 +4,8 @@
 #include <algorithm>
 
 #include "cli/modules/geo_module.h"
-#include "cli/modules/workbook_entry.h"
 #include "core/failure.h"
-#include "core/module_symbol.h"
+#include "core/module_library.h"
 #include "ui/gb2312.h"
 #include "ui/import_texts.h"
 
@@ -20,17 +19,17 @@ Failure WindowFailure(const char* text, const std::string& first, const std::str
 }
 
 std::vector<WorkbookSheet> LoadSheets(const std::string& path) {
-  static WorkbookEntryPoint entry = nullptr;
-  if (entry == nullptr) {
+  static const GeoModule* geo = nullptr;
+  if (geo == nullptr) {
     std::string why;
-    const std::string file = ModuleFile(kGeoModule);
-    entry = reinterpret_cast<WorkbookEntryPoint>(FindModuleSymbol(file, kWorkbookEntryPoint, why));
-    if (entry == nullptr) throw WindowFailure(texts::kGeoModuleMissing, file, why);
+    geo = LoadedModule<GeoModule>(kGeoModule, kGeoFactory, why);
+    if (geo == nullptr) throw WindowFailure(texts::kGeoModuleMissing, ModuleFile(kGeoModule), why);
   }
-  std::vector<WorkbookSheet> sheets;
-  std::string failure;
-  if (!entry(path.c_str(), "", &sheets, &failure)) throw WindowFailure(texts::kWorkbookUnreadable, failure);
-  return sheets;
+  try {
+    return geo->ReadWorkbook(path, "");
+  } catch (const Failure& failure) {
+    throw WindowFailure(texts::kWorkbookUnreadable, failure.what());
+  }
 }
 
 }  // namespace

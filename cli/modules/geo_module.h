@@ -1,31 +1,36 @@
 #pragma once
 
-#include <cstddef>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/workbook_sheets.h"
 
 namespace quelvar {
 
 struct Options;
 
-// Where the module's text goes: each piece as it is written, and a flush where the run flushes (a
-// failure on standard error follows the output before it, as in a run without the module). Each
-// returns false once the calculator's stream takes no more (a full disk, a closed pipe): the run
-// then ends, and the calculator reports it.
-struct ModuleSink {
-  void* context;
-  bool (*write)(void* context, const char* data, std::size_t size);
-  bool (*flush)(void* context);
+// The geo module, libquelvar-geo.so: what needs GDAL and PROJ, loaded only for --from-dem,
+// --from-outlet and the import of a workbook or GIS table (the calculator's and the window's), so that
+// no other run maps those libraries. The programs and the module come from one build.
+class GeoModule {
+ public:
+  virtual ~GeoModule() = default;
+
+  // The whole --from-dem (or --from-outlet) command of the parsed options (options.fromDem set), its
+  // output to `out` and its failures and notices to `err`. Returns the exit status (0 or 1).
+  virtual int RunFromDem(const Options& options, std::ostream& out, std::ostream& err) const = 0;
+
+  // A workbook's sheets or a GIS data set's attribute tables as rows of cells (geo/workbook_reader.h):
+  // all of them, or only the one named `only` when it is not empty. Throws Failure when the file
+  // does not read.
+  virtual std::vector<WorkbookSheet> ReadWorkbook(const std::string& path, const std::string& only) const = 0;
 };
 
-// The geo module, libquelvar-geo.so: the calculator loads it only for --from-dem and --from-outlet, so that
-// none of its other runs maps GDAL and PROJ. Its one entry point runs the whole --from-dem (or --from-outlet)
-// command of the parsed options (options.fromDem set), its output to `out` and its failures and notices to
-// `err`, and returns the exit status (0 or 1). The calculator and the module come from one build; the entry
-// point's name carries the version of this interface.
 inline constexpr const char* kGeoModule = "geo";  // libquelvar-geo.so
-inline constexpr const char* kGeoEntryPoint = "quelvar_geo_from_dem_v2";
-using GeoEntryPoint = int (*)(const Options* options, const ModuleSink* out, const ModuleSink* err);
+// The module's factory; the name carries the version of this interface.
+inline constexpr const char* kGeoFactory = "quelvar_geo_module_v3";
 
 }  // namespace quelvar
 
-extern "C" int quelvar_geo_from_dem_v2(const quelvar::Options* options, const quelvar::ModuleSink* out,
-                                       const quelvar::ModuleSink* err);
+extern "C" const quelvar::GeoModule* quelvar_geo_module_v3();

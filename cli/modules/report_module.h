@@ -1,28 +1,30 @@
 #pragma once
 
-#include <cstddef>
+#include <string>
 
 namespace quelvar {
 
 struct ReportDocument;
 
-// The report module, libquelvar-report.so: the calculator loads it only for --report, so that none of
-// its other runs loads Qt. Its one entry point writes a document as an A4 PDF at `path` (in the
-// system's encoding) on Qt's "offscreen" platform, so it needs no display: rendered in memory, then
-// put on disk by the core's one writer (report_file.h). Returns 0, or 1 with the failure's message in
-// `message` (cut to `size` bytes, always ended by a zero), the file's message for a failed write. The
-// calculator and the module come from one build; the entry point's name carries the version of this
-// interface.
+enum class ReportFormat { kPdf, kOpenDocument };
+
+// The report module, libquelvar-report.so: loaded only for --report, so that no other run of the
+// calculator loads Qt. The calculator and the module come from one build.
+class ReportModule {
+ public:
+  virtual ~ReportModule() = default;
+
+  // `document` as an A4 PDF, or an OpenDocument text (.odt) for a word processor, at `path` (in the
+  // system's encoding), on Qt's "offscreen" platform, so it needs no display: rendered in memory,
+  // then put on disk by the core's one writer (report_file.h). Throws Failure, the file's message
+  // for a failed write.
+  virtual void Write(const ReportDocument& document, const std::string& path, ReportFormat format) const = 0;
+};
+
 inline constexpr const char* kReportModule = "report";  // libquelvar-report.so
-inline constexpr const char* kReportEntryPoint = "quelvar_report_write_pdf_v1";
-// The same report as an OpenDocument text (.odt), for a word processor; the same interface.
-inline constexpr const char* kReportOdtEntryPoint = "quelvar_report_write_odt_v1";
-using ReportEntryPoint = int (*)(const ReportDocument* document, const char* path, char* message,
-                                 std::size_t size);
+// The module's factory; the name carries the version of this interface.
+inline constexpr const char* kReportFactory = "quelvar_report_module_v2";
 
 }  // namespace quelvar
 
-extern "C" int quelvar_report_write_pdf_v1(const quelvar::ReportDocument* document, const char* path,
-                                           char* message, std::size_t size);
-extern "C" int quelvar_report_write_odt_v1(const quelvar::ReportDocument* document, const char* path,
-                                           char* message, std::size_t size);
+extern "C" const quelvar::ReportModule* quelvar_report_module_v2();

@@ -10,7 +10,9 @@
 #include "tests/core/case_name.h"
 #include "tests/core/shell_run.h"
 #include "tests/core/temp_folder.h"
+#ifndef QUELVAR_WITHOUT_GEO
 #include "tests/geo/synthetic_data.h"
+#endif
 
 namespace quelvar {
 namespace {
@@ -87,8 +89,8 @@ TEST_F(CalculatorBinary, RefusesDevicesAndFoldersAndGivesUpEndlessInput) {
   EXPECT_TRUE(endless.err.ends_with(": Not a node file: 64 MiB without a node\n")) << endless.err;
 }
 
-// A module is looked for only in the RUNPATH, which names lib/quelvar beside the program's folder: a
-// copy of the program in alone/bin finds none, or what alone/lib/quelvar holds.
+// A module is looked for only in lib/quelvar beside the program's own folder: a copy of the program in
+// alone/bin finds none, or what alone/lib/quelvar holds.
 struct ModuleCase {
   const char* name;
   const char* module;  // what alone/lib/quelvar/libquelvar-geo.so holds, or none
@@ -105,50 +107,81 @@ TEST_P(MissingModule, FailsTheCommandWithItsMessage) {
   if (c.module)
     setup += " && printf %s " + test::ShellQuoted(c.module) + " >alone/lib/quelvar/libquelvar-geo.so";
   const Outcome run = Bash(setup + " && alone/bin/quelvar-calc " + c.args);
+  const auto relative = [&](std::string text) {  // the module's path, from the test's folder
+    if (const std::size_t at = text.find(folder_.Path("")); at != std::string::npos)
+      text.erase(at, folder_.Path("").size());
+    return text;
+  };
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, c.out);
-  std::string err = run.err;  // the module's path, from the test's folder
-  if (const std::size_t at = err.find(folder_.Path("")); at != std::string::npos)
-    err.erase(at, folder_.Path("").size());
-  EXPECT_EQ(err, c.err);
+  EXPECT_EQ(relative(run.out), c.out);
+  EXPECT_EQ(relative(run.err), c.err);
   EXPECT_FALSE(std::filesystem::exists(folder_.Path("r.pdf")));
 }
 
 const std::string kNoGeoModule =
-    "cannot load the geo module libquelvar-geo.so (installed with quelvar-calc): not found in the program's "
-    "RUNPATH";
+    "cannot load the geo module libquelvar-geo.so (installed with quelvar-calc): "
+    "alone/lib/quelvar/libquelvar-geo.so: cannot open shared object file: No such file or directory";
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, MissingModule,
-    ::testing::Values(
-        ModuleCase{"report", nullptr, "--report r.pdf km.txt", "",
-                   "r.pdf: cannot load the report module libquelvar-report.so (installed with quelvar-calc): "
-                   "not found in the program's RUNPATH\n"},
-        ModuleCase{"geo", nullptr, "--from-dem dem.tif --line rivers.gpkg", "",
-                   "dem.tif: " + kNoGeoModule + "\n"},
-        ModuleCase{
-            "geo_summary", nullptr, "--summary --from-dem dem.tif --line rivers.gpkg",
-            "file,nodes,first distance (m),last distance (m),H first (m),H min (m),H max (m),length,slope,"
-            "end-to-end slope (\xE2\x80\xB0),10-85 slope (\xE2\x80\xB0),warnings,failure\r\n"
-            "dem.tif,,,,,,,,,,,," +
-                kNoGeoModule + "\r\n",
-            "dem.tif: " + kNoGeoModule + "\n"},
-        ModuleCase{"geo_not_a_library", "not a library", "--from-dem dem.tif --line rivers.gpkg", "",
-                   "dem.tif: cannot load the geo module libquelvar-geo.so (installed with quelvar-calc): "
-                   "alone/lib/quelvar/libquelvar-geo.so: file too short\n"}),
-    test::CaseName());
+const ModuleCase kModuleCases[] = {
+    {"report", nullptr, "--report r.pdf km.txt", "",
+     "r.pdf: cannot load the report module libquelvar-report.so (installed with quelvar-calc): "
+     "alone/lib/quelvar/libquelvar-report.so: cannot open shared object file: No such file or directory\n"},
+#ifndef QUELVAR_WITHOUT_GEO
+    {"geo", nullptr, "--from-dem dem.tif --line rivers.gpkg", "", "dem.tif: " + kNoGeoModule + "\n"},
+    {"geo_summary", nullptr, "--summary --from-dem dem.tif --line rivers.gpkg",
+     "file,nodes,first distance (m),last distance (m),H first (m),H min (m),H max (m),length,slope,"
+     "end-to-end slope (\xE2\x80\xB0),10-85 slope (\xE2\x80\xB0),warnings,failure\r\n"
+     "dem.tif,,,,,,,,,,,," +
+         kNoGeoModule + "\r\n",
+     "dem.tif: " + kNoGeoModule + "\n"},
+    {"geo_not_a_library", "not a library", "--from-dem dem.tif --line rivers.gpkg", "",
+     "dem.tif: cannot load the geo module libquelvar-geo.so (installed with quelvar-calc): "
+     "alone/lib/quelvar/libquelvar-geo.so: file too short\n"},
+#endif
+};
 
-// GDAL and PROJ cost every run of the calculator its start-up time and memory: only --from-dem loads
-// them, through the geo module, and no run but --report loads Qt.
+INSTANTIATE_TEST_SUITE_P(Runs, MissingModule, ::testing::ValuesIn(kModuleCases), test::CaseName());
+
+#ifndef QUELVAR_WITHOUT_GEO
+// The modules' folder is found from the program's own file, links followed: a link to the program
+// elsewhere runs it with its modules, where a copy has none.
+TEST_F(CalculatorBinary, FindsItsModulesThroughALinkToItself) {
+  const std::string run = " --from-dem none.tif --line none.gpkg";
+  const Outcome linked =
+      Bash("mkdir -p other/bin && ln -s \"$calc\" other/bin/quelvar-calc && other/bin/quelvar-calc" + run);
+  EXPECT_EQ(linked.status, 1);
+  EXPECT_TRUE(linked.err.starts_with("none.tif: ")) << linked.err;
+  EXPECT_EQ(linked.err.find("cannot load"), std::string::npos) << linked.err;
+  const Outcome copied = Bash("mkdir -p copy/bin && cp \"$calc\" copy/bin/ && copy/bin/quelvar-calc" + run);
+  EXPECT_NE(copied.err.find("cannot load the geo module"), std::string::npos) << copied.err;
+}
+#else
+// A build without the geo part says so of each of its commands, in one line, as a usage error.
+TEST_F(CalculatorBinary, SaysTheGeoCommandsAreNotInThisBuild) {
+  folder_.Write("book.xlsx", "");
+  for (const auto& [args, command] : {std::pair{"--from-dem dem.tif --line rivers.gpkg", "--from-dem"},
+                                      {"--summary --from-outlet dem.tif --outlet 1,2", "--from-outlet"},
+                                      {"--import book.xlsx", "--import of a workbook or GIS table"}}) {
+    const Outcome run = Bash(std::string("$calc ") + args);
+    EXPECT_EQ(run.status, 2) << args;
+    EXPECT_EQ(run.out, "") << args;
+    EXPECT_EQ(run.err, std::string("quelvar-calc: ") + command +
+                           " is not available in this build (built without GDAL and PROJ)\n");
+  }
+}
+#endif
+
 // A save into the file the run's own output or messages go to would put a new file in its place, and
 // every later line would go to the old one, which no name reaches: the run refuses it, writing nothing.
 TEST_F(CalculatorBinary, NeverSavesOverItsOwnOutputOrMessages) {
   folder_.Write("t.csv", "0;100\r\n1,5;101,75\r\n");
   folder_.Write("log.txt", "earlier\n");
+#ifndef QUELVAR_WITHOUT_GEO
   test::MakeDem(folder_.Path("dem.tif"), test::DemLayout{},
                 [](geo::Point p) { return 100 + 0.003 * (p.y - 3998000); });
   test::MakeLines(folder_.Path("rivers.gpkg"), {{{{{500105, 3998105}, {500105, 3999905}}}, "log"}}, 32633,
                   "GPKG");
+#endif
   const std::string kOut =
       " is the file of this run's standard output, so nothing was written: name another file\n";
   const std::string kErr =
@@ -166,8 +199,10 @@ TEST_F(CalculatorBinary, NeverSavesOverItsOwnOutputOrMessages) {
        ""},
       {"$calc --report log.txt km.txt --force >>log.txt", "log.txt", "earlier\n", "log.txt: log.txt" + kOut},
       {"$calc --report r.pdf km.txt 2>r.pdf", "r.pdf", "r.pdf: r.pdf" + kErr, ""},
+#ifndef QUELVAR_WITHOUT_GEO
       {"$calc --from-dem dem.tif --line rivers.gpkg --name name --overwrite >>log.txt", "log.txt",
        "earlier\n", "rivers.gpkg: layer rivers, feature 1: log.txt" + kOut},
+#endif
   };
   for (const Case& c : cases) {
     const Outcome run = Bash(c.line);
@@ -178,6 +213,8 @@ TEST_F(CalculatorBinary, NeverSavesOverItsOwnOutputOrMessages) {
   }
 }
 
+// GDAL and PROJ cost every run of the calculator its start-up time and memory: only --from-dem loads
+// them, through the geo module, and no run but --report loads Qt.
 TEST_F(CalculatorBinary, OnlyFromDemLoadsGdalAndProj) {
   // A text table's import needs none of them either; a workbook's is read through the geo module.
   folder_.Write("reach.csv", "distance,elevation\n0,100\n1.5,101.75\n");
@@ -187,6 +224,7 @@ TEST_F(CalculatorBinary, OnlyFromDemLoadsGdalAndProj) {
     for (const char* library : {"libgdal", "libproj", "libQt6", "libquelvar-"})
       EXPECT_EQ(run.err.find(library), std::string::npos) << light << ": " << library;
   }
+#ifndef QUELVAR_WITHOUT_GEO
   for (const char* geo :
        {"$calc --from-dem missing.tif --line missing.gpkg", "$calc --import missing.xlsx"}) {
     const Outcome run = Bash(std::string("LD_DEBUG=files ") + geo);
@@ -195,6 +233,7 @@ TEST_F(CalculatorBinary, OnlyFromDemLoadsGdalAndProj) {
       EXPECT_NE(run.err.find(library), std::string::npos) << geo << ": " << library;
     EXPECT_EQ(run.err.find("libQt6"), std::string::npos) << geo;
   }
+#endif
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "tests/cli/calculator_fixture.h"
+#ifndef QUELVAR_WITHOUT_GEO
 #include "tests/geo/synthetic_data.h"
+#endif
 
 namespace quelvar {
 namespace {
@@ -69,6 +71,7 @@ TEST_F(FileNames, ImportedNodeFilesAreNamedEscaped) {
   EXPECT_EQ(test::ReadBytes("x\n1.txt"), "0  100\r\n1.5  101.75\r\n3.2  103.875\r\n");
 }
 
+#ifndef QUELVAR_WITHOUT_GEO  // the geo module's commands
 // The geo module's results and messages: a folder named with a line end, a layer named with an
 // escape sequence.
 TEST_F(FileNames, FromDemShowsFoldersAndLayersEscaped) {
@@ -83,6 +86,7 @@ TEST_F(FileNames, FromDemShowsFoldersAndLayersEscaped) {
   EXPECT_EQ(run.err.substr(0, run.err.find(": the line")), "rivers.gpkg: layer r\\x1B[2Jx, feature 2");
   EXPECT_TRUE(std::filesystem::exists("p\nq/r_[2Jx-1.txt"));
 }
+#endif
 
 }  // namespace
 }  // namespace quelvar

@@ -11,7 +11,9 @@
 #include "cli/attempt.h"
 #include "cli/node_file_output.h"
 #include "tests/cli/calculator_fixture.h"
+#ifndef QUELVAR_WITHOUT_GEO
 #include "tests/geo/synthetic_data.h"
+#endif
 
 namespace quelvar {
 namespace {
@@ -91,6 +93,7 @@ TEST_F(NodeFileOutput, ImportNamesTheNodeFileThatFailed) {
   EXPECT_EQ(folder_.EntryCount(), entries);  // nothing left behind
 }
 
+#ifndef QUELVAR_WITHOUT_GEO  // the geo module's commands
 TEST_F(NodeFileOutput, FromDemNamesTheNodeFileThatFailed) {
   test::MakeDem("dem.tif", test::DemLayout{}, [](geo::Point p) { return 100 + 0.003 * (p.y - 3998000); });
   test::MakeLines("rivers.gpkg", {{{{{500105, 3998105}, {500105, 3999905}}}, ""}}, 32633, "GPKG");
@@ -110,6 +113,7 @@ TEST_F(NodeFileOutput, FromDemNamesTheNodeFileThatFailed) {
             "p/rivers-1.txt,,,,,,,,,,,,\"" + message + "\"\r\n");
   EXPECT_TRUE(std::filesystem::is_empty("p"));
 }
+#endif
 
 }  // namespace
 }  // namespace quelvar

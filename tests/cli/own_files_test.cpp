@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "tests/cli/calculator_fixture.h"
+#ifndef QUELVAR_WITHOUT_GEO
 #include "tests/geo/synthetic_data.h"
+#endif
 
 namespace quelvar {
 namespace {
@@ -90,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "d/../e.csv: d/../e.txt is also the node file of e.csv" + kOneOfThem}),
     test::CaseName());
 
+#ifndef QUELVAR_WITHOUT_GEO  // the geo module's commands
 class FromDemOwnFiles : public test::CalculatorTest {
  protected:
   static void MakeLines(const std::vector<std::string>& names) {
@@ -142,6 +145,7 @@ TEST_F(FromDemOwnFiles, NeverWritesOverTheLinesNorTwiceOverOneFile) {
       "nothing was written for this line (--out names another folder)\n");
   EXPECT_EQ(ReadBytes("rivers.gpkg"), lines);
 }
+#endif
 
 }  // namespace
 }  // namespace quelvar

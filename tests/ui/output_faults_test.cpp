@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTest>
-#include <array>
 #include <cerrno>
 #include <functional>
 #include <map>
@@ -116,19 +115,21 @@ QString PrintedToAFile(MainWindowFixture& f, const QString& path) {
   return FailureOf([&] { PrintProfileReport(*f.form->ProfileView1); });
 }
 
-// --report's writing: the entry points the calculator loads, here linked in; an .odt is written by
-// its own.
+// --report's writing: the module the calculator loads, here linked in; an .odt is written by its own
+// format.
 QString ModuleReport(MainWindowFixture& f, const QString& path) {
   ReportDocument document;
   const QString loadFailure = FailureOf([&] {
     document.profiles.push_back(LoadReportProfile(QFile::encodeName(f.Path("p.txt")).toStdString(), false));
   });
   if (!loadFailure.isEmpty()) return loadFailure;  // the calculator's part, before the module's
-  std::array<char, 4096> message{};
-  const auto write = path.endsWith(".odt") ? quelvar_report_write_odt_v1 : quelvar_report_write_pdf_v1;
-  const int status = write(&document, QFile::encodeName(path).constData(), message.data(), message.size());
-  return status == 0 ? QString()
-                     : "exit status " + QString::number(status) + ": " + QString::fromUtf8(message.data());
+  const ReportFormat format = path.endsWith(".odt") ? ReportFormat::kOpenDocument : ReportFormat::kPdf;
+  try {  // the message as the calculator prints it
+    quelvar_report_module_v2()->Write(document, QFile::encodeName(path).toStdString(), format);
+  } catch (const Failure& failure) {
+    return QString::fromUtf8(failure.what());
+  }
+  return {};
 }
 
 QString Import(MainWindowFixture& f, const QString& path) {

@@ -1,8 +1,6 @@
 #include "cli/modules/report_module.h"
 
 #include <QGuiApplication>
-#include <algorithm>
-#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
@@ -45,45 +43,32 @@ class OffscreenApplication {
   std::unique_ptr<QGuiApplication> app_;
 };
 
-int Fail(const std::string& text, char* message, std::size_t size) {
-  if (size > 0) {
-    const std::size_t length = std::min(text.size(), size - 1);
-    std::memcpy(message, text.data(), length);
-    message[length] = '\0';
-  }
-  return 1;
-}
-
 // The report rendered whole in memory: its bytes, or none when Qt cannot make them.
-using Renderer = QByteArray (*)(const ReportDocument& document);
-
-QByteArray Pdf(const ReportDocument& document) { return ReportPdf(document); }
-
-// Nothing may unwind through a C entry point: every failure comes back as its message.
-int WriteThrough(Renderer render, const ReportDocument& document, const char* path, char* message,
-                 std::size_t size) {
-  try {
-    const OffscreenApplication application;
-    const QByteArray bytes = render(document);
-    if (bytes.isEmpty()) return Fail(report_texts::kNotPainted, message, size);
-    WriteReportFile(path, bytes);
-    return 0;
-  } catch (const Failure& failure) {
-    return Fail(MessageAndReason(failure), message, size);
-  } catch (const std::exception& failure) {
-    return Fail(failure.what(), message, size);
-  }
+QByteArray Rendered(const ReportDocument& document, ReportFormat format) {
+  return format == ReportFormat::kOpenDocument ? ReportOdt(document) : ReportPdf(document);
 }
+
+class Report final : public ReportModule {
+ public:
+  // Every failure reaches the calculator as the one message it shows.
+  void Write(const ReportDocument& document, const std::string& path, ReportFormat format) const override {
+    try {
+      const OffscreenApplication application;
+      const QByteArray bytes = Rendered(document, format);
+      if (bytes.isEmpty()) throw Failure(report_texts::kNotPainted);
+      WriteReportFile(path, bytes);
+    } catch (const Failure& failure) {
+      throw Failure(MessageAndReason(failure));
+    } catch (const std::exception& failure) {
+      throw Failure(failure.what());
+    }
+  }
+};
 
 }  // namespace
 }  // namespace quelvar
 
-extern "C" __attribute__((visibility("default"))) int quelvar_report_write_pdf_v1(
-    const quelvar::ReportDocument* document, const char* path, char* message, std::size_t size) {
-  return quelvar::WriteThrough(quelvar::Pdf, *document, path, message, size);
-}
-
-extern "C" __attribute__((visibility("default"))) int quelvar_report_write_odt_v1(
-    const quelvar::ReportDocument* document, const char* path, char* message, std::size_t size) {
-  return quelvar::WriteThrough(quelvar::ReportOdt, *document, path, message, size);
+extern "C" __attribute__((visibility("default"))) const quelvar::ReportModule* quelvar_report_module_v2() {
+  static const quelvar::Report module;
+  return &module;
 }
