@@ -5,6 +5,7 @@
 #include <QPdfWriter>
 
 #include "core/failure.h"
+#include "report/file_name.h"
 #include "report/report_file.h"
 #include "report/report_layout.h"
 #include "report/report_pages.h"
@@ -41,7 +42,7 @@ QByteArray ReportPdf(const ReportDocument& document, const QPageLayout& layout) 
 }
 
 void WriteReportPdf(const ReportDocument& document, const QString& path) {
-  WriteReportFile(QFile::encodeName(path).toStdString(), ReportPdf(document));
+  WriteReportFile(CoreFileName(path), ReportPdf(document));
 }
 
 }  // namespace quelvar

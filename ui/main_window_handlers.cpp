@@ -9,6 +9,7 @@
 #include "core/length_and_slope.h"
 #include "core/node_file.h"
 #include "core/profile_checks.h"
+#include "report/file_name.h"
 #include "report/report_texts.h"
 #include "ui/gb2312.h"
 #include "ui/main_window.h"
@@ -37,7 +38,7 @@ QString FileNamePart(const QString& path) {
 
 }  // namespace
 
-std::string TForm1::FileName() const { return QFile::encodeName(Edit1->text()).toStdString(); }
+std::string TForm1::FileName() const { return CoreFileName(Edit1->text()); }
 
 bool TForm1::UnitIsMetres() const {
   return ComboBox1->findText(ComboBox1->currentText(), Qt::MatchExactly) == 1;

@@ -10,6 +10,7 @@
 #include "core/number_text.h"
 #include "core/table_import.h"
 #include "core/table_node_file.h"
+#include "report/file_name.h"
 #include "ui/column_chooser.h"
 #include "ui/error_report.h"
 #include "ui/gb2312.h"
@@ -21,8 +22,6 @@
 
 namespace quelvar {
 namespace {
-
-std::string SystemName(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // A number in the question: cut to 10 characters, as the two lines of the dialog hold.
 QString Shown(const std::string& utf8) {
@@ -50,7 +49,9 @@ QString RoundingQuestion(const TableRead& read, const TableProblem& first) {
 
 bool SameFile(const QString& a, const QString& b) {
   std::error_code ignored;  // what cannot be compared is not the same file: the save says what is wrong
-  return std::filesystem::equivalent(SystemName(a), SystemName(b), ignored);
+  const std::string first = CoreFileName(a), second = CoreFileName(b);  // as UTF-8 on Windows
+  return std::filesystem::equivalent(std::u8string(first.begin(), first.end()),
+                                     std::u8string(second.begin(), second.end()), ignored);
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ bool SameFile(const QString& a, const QString& b) {
 // its distances is chosen in the unit box before the load, so that the load's checks use it; what
 // the import chose is shown among the loaded profile's notices.
 void TForm1::ImportTable(const QString& table) {
-  ImportSource source(SystemName(table));
+  ImportSource source(CoreFileName(table));
   TableRead read = source.Read({});
   if (ColumnsUndecided(read)) {
     const QString why = ErrorReportText(WindowMessage(TableFailure(read.problems)));
@@ -80,7 +81,7 @@ void TForm1::ImportTable(const QString& table) {
   if (target.isEmpty()) return;
   if (SameFile(target, table))
     throw Failure(ToGb2312(QString::fromUtf8(texts::kImportOverTable).arg(target)));
-  SaveImportedNodes(SystemName(target), imported);
+  SaveImportedNodes(CoreFileName(target), imported);
   if (read.unit == DistanceUnit::kKilometres) ComboBox1->setCurrentIndex(0);
   if (read.unit == DistanceUnit::kMetres) ComboBox1->setCurrentIndex(1);
   pendingImportNotices_ = ImportNotices(read, source.Sheet(), source.Spreadsheet());

@@ -9,6 +9,7 @@
 #include "core/failure.h"
 #include "core/file_errors.h"
 #include "core/file_replacement.h"
+#include "report/file_name.h"
 #include "ui/error_report.h"
 #include "ui/gb2312.h"
 #include "ui/window_texts.h"
@@ -38,7 +39,7 @@ QString Why(const std::exception& failure) {
 
 void WriteFileOrSayWhy(const char* text, const QString& path, const QByteArray& bytes) {
   try {
-    ReplaceFileContent(QFile::encodeName(path).toStdString(), bytes.toStdString());
+    ReplaceFileContent(CoreFileName(path), bytes.toStdString());
   } catch (const std::exception& failure) {
     throw Failure(ToGb2312(QString::fromUtf8(text).arg(QDir::toNativeSeparators(path), Why(failure))));
   }

@@ -8,6 +8,7 @@
 
 #include "core/failure.h"
 #include "plot/profile_plot.h"
+#include "report/file_name.h"
 #include "report/report_layout.h"
 #include "report/report_odt.h"
 #include "report/report_pages.h"
@@ -85,7 +86,7 @@ std::optional<ReportFields> AskViewReportFields(ProfileView& view) {
 
 void SaveProfileReport(const ProfileView& view, const QString& path, const ReportFields& fields) {
   const ReportDocument document = ViewReport(view, fields);
-  const bool odt = IsOpenDocumentName(QFile::encodeName(path).toStdString());
+  const bool odt = IsOpenDocumentName(CoreFileName(path));
   const QByteArray bytes = odt ? ReportOdt(document) : ReportPdf(document);
   if (bytes.isEmpty()) throw Failure(ToGb2312(QString::fromUtf8(texts::kCannotMakeReport)));
   WriteFileOrSayWhy(texts::kCannotWriteReport, path, bytes);
