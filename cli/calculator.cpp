@@ -19,6 +19,7 @@
 #include "cli/profile_unit.h"
 #include "core/extended.h"
 #include "core/extended_precision.h"
+#include "core/platform/file_path.h"
 #include "core/table_text.h"
 #include "core/workbook_sheets.h"
 
@@ -30,7 +31,7 @@ namespace texts = calculator_texts;
 // The files an argument stands for: itself, or the files in a folder for a mode that takes folders.
 std::vector<std::string> FilesOf(const std::string& argument, const ModeSteps& mode, const Options& options) {
   std::error_code ignored;  // what cannot be examined is taken as a file, and fails as one
-  if (!mode.takesFolders || !std::filesystem::is_directory(argument, ignored)) return {argument};
+  if (!mode.takesFolders || !std::filesystem::is_directory(PathOf(argument), ignored)) return {argument};
   if (!mode.document) return FolderFiles(argument);
   return FolderFiles(argument,
                      [&](const std::string& file) { return mode.document->leftOut(file, options); });

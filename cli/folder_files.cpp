@@ -4,22 +4,19 @@
 #include <filesystem>
 
 #include "core/file_errors.h"
+#include "core/platform/file_path.h"
 
 namespace quelvar {
 
 std::vector<std::string> FolderFiles(const std::string& folder, const LeftOut& leftOut) {
   namespace fs = std::filesystem;
   std::error_code error;
-  // Names are UTF-8 on every system: a char8_t text is read as UTF-8, where on Windows a plain one
-  // would be taken in the system's code page.
-  fs::directory_iterator entries(fs::path(std::u8string(folder.begin(), folder.end())), error);
+  fs::directory_iterator entries(PathOf(folder), error);
   if (error) ThrowFileError(error.value(), folder);
   std::vector<std::string> names;
   for (; entries != fs::directory_iterator(); entries.increment(error)) {
     std::error_code ignored;  // a link to nowhere is not a regular file
-    if (!entries->is_regular_file(ignored)) continue;
-    const std::u8string name = entries->path().filename().u8string();
-    names.emplace_back(name.begin(), name.end());
+    if (entries->is_regular_file(ignored)) names.push_back(NameOf(entries->path().filename()));
   }
   if (error) ThrowFileError(error.value(), folder);
   std::sort(names.begin(), names.end());

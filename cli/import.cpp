@@ -8,6 +8,7 @@
 #include "cli/profile_unit.h"
 #include "cli/workbook_import.h"
 #include "core/node_file.h"
+#include "core/platform/file_path.h"
 #include "core/platform/file_status.h"
 #include "core/table_node_file.h"
 #include "core/table_text.h"
@@ -40,8 +41,8 @@ ProfileOrigin TableOrigin(const std::string& table, DistanceUnit unit) {
   if (unit != DistanceUnit::kNotNamed) origin.metres = unit == DistanceUnit::kMetres;
   origin.source = "table";
   std::error_code ignored;  // a table just read has a place; without one, the name as given
-  const std::filesystem::path absolute = std::filesystem::absolute(table, ignored);
-  origin.table = absolute.empty() ? table : absolute.lexically_normal().string();
+  const std::filesystem::path absolute = std::filesystem::absolute(PathOf(table), ignored);
+  origin.table = absolute.empty() ? table : NameOf(absolute.lexically_normal());
   return origin;
 }
 
@@ -59,7 +60,7 @@ void WriteNotices(const std::string& table, const std::vector<TableNotice>& noti
 }  // namespace
 
 std::string NodeFileBeside(const std::string& table) {
-  return std::filesystem::path(table).replace_extension(".txt").string();
+  return NameOf(PathOf(table).replace_extension(".txt"));
 }
 
 std::string NodeFileOf(const std::string& table, const Options& options) {

@@ -6,6 +6,7 @@
 #include "cli/calculator_texts.h"
 #include "cli/import.h"
 #include "cli/own_streams.h"
+#include "core/platform/file_path.h"
 #include "core/platform/file_status.h"
 
 namespace quelvar {
@@ -21,16 +22,16 @@ class FileKeys {
   std::string KeyOf(const std::string& name) {
     if (const FileStatus status = StatusOf(name); status.type != FileType::kNone)
       return "inode " + std::to_string(status.device) + ":" + std::to_string(status.file);
-    const std::filesystem::path path(name);
+    const std::filesystem::path path = PathOf(name);
     const std::filesystem::path parent = path.parent_path();
-    const auto [folder, added] = folders_.try_emplace(parent.empty() ? "." : parent.string());
+    const auto [folder, added] = folders_.try_emplace(parent.empty() ? "." : NameOf(parent));
     if (added) {
       std::error_code unresolved;  // a folder that cannot be resolved stays as it is named
-      const std::filesystem::path absolute = std::filesystem::absolute(folder->first, unresolved);
+      const std::filesystem::path absolute = std::filesystem::absolute(PathOf(folder->first), unresolved);
       const std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, unresolved);
-      folder->second = (unresolved ? absolute : resolved).lexically_normal().string();
+      folder->second = NameOf((unresolved ? absolute : resolved).lexically_normal());
     }
-    return "path " + (std::filesystem::path(folder->second) / path.filename()).lexically_normal().string();
+    return "path " + NameOf((PathOf(folder->second) / path.filename()).lexically_normal());
   }
 
  private:

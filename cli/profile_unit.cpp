@@ -5,6 +5,7 @@
 #include "cli/calculator_texts.h"
 #include "core/failure.h"
 #include "core/file_replacement.h"
+#include "core/platform/file_path.h"
 
 namespace quelvar {
 
@@ -22,7 +23,8 @@ void CheckOriginIsNoInput(const std::string& nodeFile, const std::vector<std::st
   const std::string side = ProfileOriginPath(nodeFile);
   for (const std::string& input : inputs) {
     std::error_code ignored;  // what cannot be compared is not the same file
-    if (std::filesystem::equivalent(side, input, ignored)) throw Failure(texts::SideFileIsAnInput(side));
+    if (std::filesystem::equivalent(PathOf(side), PathOf(input), ignored))
+      throw Failure(texts::SideFileIsAnInput(side));
   }
 }
 

@@ -12,6 +12,7 @@
 #include "cli/own_streams.h"
 #include "core/failure.h"
 #include "core/input_file.h"
+#include "core/platform/file_path.h"
 
 namespace quelvar {
 namespace {
@@ -61,7 +62,7 @@ bool IsOtherThanReport(const std::string& path) {
 bool NotAReportPart(const std::string& file, const Options& options) {
   std::error_code different;  // a file that cannot be compared is not the report
   return IsPdfName(file) || IsOpenDocumentName(file) ||
-         std::filesystem::equivalent(file, options.reportFile, different);
+         std::filesystem::equivalent(PathOf(file), PathOf(options.reportFile), different);
 }
 
 ReportProfile ReportPart(const std::string& file, const Options& options) {
@@ -73,7 +74,7 @@ void WriteReport(const Options& options, const std::vector<ReportProfile>& parts
     throw Failure(calculator_texts::kNoProfileReported);
   for (const ReportProfile& part : parts) {
     std::error_code different;  // a file that cannot be compared is not the output
-    if (std::filesystem::equivalent(part.path, options.reportFile, different))
+    if (std::filesystem::equivalent(PathOf(part.path), PathOf(options.reportFile), different))
       throw Failure(calculator_texts::WouldOverwriteProfile(part.path));
   }
   if (const char* stream = OwnStreamAt(options.reportFile))

@@ -6,6 +6,7 @@
 #include "cli/import.h"
 #include "cli/module_loader.h"
 #include "cli/modules/geo_module.h"
+#include "core/platform/file_path.h"
 #include "core/table_text.h"
 
 namespace quelvar {
@@ -25,7 +26,7 @@ TableFailure SheetFailure(const SheetRead& sheet, bool spreadsheet) {
 void CheckNotATable(const std::string& nodeFile, const std::vector<std::string>& tables) {
   for (const std::string& table : tables) {
     std::error_code unknown;  // what cannot be compared is not the same file
-    if (std::filesystem::equivalent(nodeFile, table, unknown))
+    if (std::filesystem::equivalent(PathOf(nodeFile), PathOf(table), unknown))
       throw Failure(texts::NodeFileIsATable(PrintableText(nodeFile), PrintableText(table)));
   }
 }

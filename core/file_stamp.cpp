@@ -37,6 +37,15 @@ bool HashOf(const std::string& name, std::uint64_t& hash, FileStatus* status = n
 
 }  // namespace
 
+void TakeStatus(FileStamp& stamp, const FileStatus& status) {
+  stamp.present = status.Regular();
+  stamp.device = status.device;
+  stamp.inode = status.file;
+  stamp.size = status.size;
+  stamp.modified = status.modified;
+  stamp.changed = status.changed;
+}
+
 std::uint64_t HashBytes(std::uint64_t hash, std::string_view bytes) {
   for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
   return hash;
@@ -61,12 +70,7 @@ FileStamp StampOf(const std::string& name) {
   stamp.read = TimeNow();
   FileStatus status;
   if (!HashOf(name, stamp.hash, &status)) return FileStamp{};
-  stamp.present = true;
-  stamp.device = status.device;
-  stamp.inode = status.file;
-  stamp.size = status.size;
-  stamp.modified = status.modified;
-  stamp.changed = status.changed;
+  TakeStatus(stamp, status);
   return stamp;
 }
 

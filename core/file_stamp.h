@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/platform/file_status.h"
+
 namespace quelvar {
 
 // What a load remembers of the file it read, to tell before a save whether another program has
@@ -19,6 +21,9 @@ struct FileStamp {
   timespec read{};         // when the load began to read
   std::uint64_t hash = 0;  // of every byte the load read
 };
+
+// Takes the file's status as the load saw it once its reading ended (present for a regular file).
+void TakeStatus(FileStamp& stamp, const FileStatus& status);
 
 // The hash FileStamp keeps, continued over more bytes (FNV-1a, 64 bits).
 inline constexpr std::uint64_t kEmptyHash = 14695981039346656037ULL;

@@ -342,12 +342,7 @@ void LoadNodeFile(const std::string& name, ProfileStore& store, CellTable& rows,
   bytes.Drain();
   status = file.Status();
   RefuseWhatIsNoFile(status);
-  seen.present = status.Regular();
-  seen.device = status.device;
-  seen.inode = status.file;
-  seen.size = status.size;
-  seen.modified = status.modified;
-  seen.changed = status.changed;
+  TakeStatus(seen, status);
   *stamp = seen;
 }
 

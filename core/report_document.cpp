@@ -7,6 +7,7 @@
 
 #include "core/length_and_slope.h"
 #include "core/node_file.h"
+#include "core/platform/file_path.h"
 #include "core/profile_slopes.h"
 #include "core/row_table.h"
 
@@ -37,9 +38,9 @@ ReportProfile LoadReportProfile(const std::string& path, bool metres) {
   profile.working = WorkLengthAndSlope(profile.store, metres);
 
   std::error_code ignored;  // the name as given when the folder cannot be resolved
-  const std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
-  profile.fileName = absolute.filename().string();
-  profile.folder = absolute.parent_path().lexically_normal().string();
+  const std::filesystem::path absolute = std::filesystem::absolute(PathOf(path), ignored);
+  profile.fileName = NameOf(absolute.filename());
+  profile.folder = NameOf(absolute.parent_path().lexically_normal());
   profile.modified = ModificationTime(absolute);
   for (int i = 0; i < profile.store.NodeCount; ++i) {
     profile.distances.push_back(WithoutLeadingBlanks(rows.Cell(1, i + 1)));

@@ -6,12 +6,13 @@
 #include <filesystem>
 
 #include "core/file_stem.h"
+#include "core/platform/file_path.h"
 
 namespace quelvar {
 namespace {
 
 std::string LowerExtension(const std::filesystem::path& path) {
-  std::string extension = path.extension().string();
+  std::string extension = NameOf(path.extension());
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return extension;
@@ -39,13 +40,13 @@ bool HoldsNumber(const WorkbookSheet& sheet) {
 }  // namespace
 
 bool IsSpreadsheetFile(const std::string& path) {
-  const std::string extension = LowerExtension(path);
+  const std::string extension = LowerExtension(PathOf(path));
   return extension == ".xlsx" || extension == ".xls" || extension == ".ods";
 }
 
 bool IsWorkbookFile(const std::string& path) {
-  const std::string extension = LowerExtension(path);
-  if (extension == ".csv") return HasCsvt(path);
+  const std::string extension = LowerExtension(PathOf(path));
+  if (extension == ".csv") return HasCsvt(PathOf(path));
   return IsSpreadsheetFile(path) || extension == ".gpkg" || extension == ".dbf";
 }
 
@@ -68,9 +69,9 @@ std::vector<SheetRead> ReadSheets(const std::vector<WorkbookSheet>& sheets, cons
 }
 
 std::string SheetNodeFile(const std::string& book, const std::string& sheet) {
-  const std::filesystem::path path(book);
-  const std::string name = FileStem(path.stem().string() + "-" + sheet) + ".txt";
-  return (path.parent_path() / name).string();
+  const std::filesystem::path path = PathOf(book);
+  const std::string name = FileStem(NameOf(path.stem()) + "-" + sheet) + ".txt";
+  return NameOf(path.parent_path() / PathOf(name));
 }
 
 }  // namespace quelvar

@@ -13,10 +13,6 @@
 namespace quelvar::geo {
 namespace {
 
-struct Closer {
-  void operator()(GDALDataset* dataset) const { GDALClose(dataset); }
-};
-
 bool HoldsColours(GDALRasterBand& band) {
   const GDALColorInterp interpretation = band.GetColorInterpretation();
   return band.GetColorTable() != nullptr ||
@@ -56,20 +52,13 @@ DemGrid::~DemGrid() = default;
 DemGrid::DemGrid(DemGrid&&) noexcept = default;
 DemGrid& DemGrid::operator=(DemGrid&&) noexcept = default;
 
-DemGrid ReadDemGrid(const std::string& path, const std::optional<Extent>& extent) {
-  UseGdal();
+DemGrid ReadDemGrid(DemRaster& dem, const std::optional<Extent>& extent) {
   const GdalErrors errors;
-  std::unique_ptr<GDALDataset, Closer> dataset(GDALDataset::FromHandle(GDALOpenEx(
-      path.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR, nullptr, nullptr, nullptr)));
-  if (dataset == nullptr) throw Failure(NotARaster(errors.Last("")));
-  if (dataset->GetRasterCount() < 1) throw Failure(NotARaster("it has no band"));
+  GDALDataset* const dataset = &dem.Dataset();
   DemGrid grid;
-  const OGRSpatialReference* crs = dataset->GetSpatialRef();
-  if (crs == nullptr || crs->IsEmpty()) throw Failure(kDemWithoutCrs);
-  grid.crs.reset(crs->Clone());
+  grid.crs.reset(dem.Crs().Clone());
   grid.crs->SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-  std::array<double, 6> gt{};
-  if (dataset->GetGeoTransform(gt.data()) != CE_None) throw Failure(kDemWithoutGeoTransform);
+  const std::array<double, 6>& gt = dem.GeoTransform();
   const GridPlace whole(gt);
 
   GDALRasterBand& band = *dataset->GetRasterBand(1);

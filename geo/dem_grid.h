@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "geo/dem_raster.h"
 #include "geo/flow_conditioning.h"
 #include "geo/point.h"
 
@@ -51,7 +52,8 @@ struct DemGrid {
 };
 
 // Throws a Failure as the DEM's other readers do, and for a colour or palette band 1, an extent
-// beside the raster, or more than kMaxGridCells cells, before anything large is read.
-DemGrid ReadDemGrid(const std::string& path, const std::optional<Extent>& extent);
+// beside the raster, or more than kMaxGridCells cells, before anything large is read. Read through
+// the DEM opened once for the whole run, whose blocks GDAL may then still hold for sampling it.
+DemGrid ReadDemGrid(DemRaster& dem, const std::optional<Extent>& extent);
 
 }  // namespace quelvar::geo

@@ -17,24 +17,19 @@ namespace {
 // from another system land a rounding error off.
 constexpr double kEdgeSlack = 1e-9;
 
-GDALDataset* OpenRaster(const std::string& path) {
+OpenDataset OpenRaster(const std::string& path) {
   UseGdal();
   const GdalErrors errors;
-  auto* dataset = GDALDataset::FromHandle(GDALOpenEx(
-      path.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR, nullptr, nullptr, nullptr));
+  OpenDataset dataset(GDALDataset::FromHandle(GDALOpenEx(
+      path.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR, nullptr, nullptr, nullptr)));
   if (dataset == nullptr) throw Failure(NotARaster(errors.Last("")));
-  if (dataset->GetRasterCount() < 1) {
-    GDALClose(dataset);
-    throw Failure(NotARaster("it has no band"));
-  }
+  if (dataset->GetRasterCount() < 1) throw Failure(NotARaster("it has no band"));
   return dataset;
 }
 
 }  // namespace
 
 std::vector<std::string> DemRaster::Files() const { return DataSetFiles(*dataset_); }
-
-void DemRaster::DatasetCloser::operator()(GDALDataset* dataset) const { GDALClose(dataset); }
 
 DemRaster::DemRaster(const std::string& path, std::size_t cacheBytes)
     : dataset_(OpenRaster(path)),

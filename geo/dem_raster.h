@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "geo/gdal_session.h"
 #include "geo/point.h"
 #include "geo/tile_cache.h"
 
@@ -56,6 +57,8 @@ class DemRaster {
   bool HasData(int col, int row) { return Valid(cache_.Cell(col, row)); }
 
   const TileCache& Cache() const { return cache_; }
+  // The data set itself, for reading the band whole; not for another thread while this one reads it.
+  GDALDataset& Dataset() { return *dataset_; }
 
   // The files the DEM is read from (DataSetFiles).
   std::vector<std::string> Files() const;
@@ -63,10 +66,7 @@ class DemRaster {
  private:
   bool Valid(double raw) const;
 
-  struct DatasetCloser {
-    void operator()(GDALDataset* dataset) const;
-  };
-  std::unique_ptr<GDALDataset, DatasetCloser> dataset_;
+  OpenDataset dataset_;
   std::unique_ptr<OGRSpatialReference> crs_;
   int width_ = 0, height_ = 0;
   std::array<double, 6> geoTransform_{};

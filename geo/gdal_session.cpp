@@ -3,6 +3,7 @@
 #include <cpl_error.h>
 #include <gdal.h>
 #include <gdal_priv.h>
+#include <sqlite3.h>
 
 #include <mutex>
 
@@ -11,10 +12,16 @@ namespace quelvar::geo {
 void UseGdal() {
   static std::once_flag once;
   std::call_once(once, [] {
+    // SQLite's memory statistics take one process-wide lock on every allocation: with the outlets'
+    // GeoPackages made on several threads, that lock was most of their time. Only possible before
+    // SQLite starts, so before any driver touches it.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     GDALAllRegister();
     GDALSetCacheMax64(kGdalCacheBytes);
   });
 }
+
+void DatasetCloser::operator()(GDALDataset* dataset) const { GDALClose(dataset); }
 
 std::vector<std::string> DataSetFiles(GDALDataset& dataset) {
   std::vector<std::string> files;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,12 @@ inline constexpr long long kGdalCacheBytes = 8LL << 20;
 // Registers GDAL's drivers and limits its block cache, once per process. Every opening of a data
 // set goes through it.
 void UseGdal();
+
+// A data set GDAL opened, closed with it.
+struct DatasetCloser {
+  void operator()(GDALDataset* dataset) const;
+};
+using OpenDataset = std::unique_ptr<GDALDataset, DatasetCloser>;
 
 // The files a data set is read from (its main file and those beside it: .aux.xml, .prj, .dbf, ...),
 // as GDAL names them; none for a data set that is not in files.

@@ -132,6 +132,7 @@ inline std::string NameTaken(const std::string& file, long long byFeature) {
 }
 // After the --out folder's name.
 inline constexpr const char* kOutIsNotAFolder = "not a folder: --out names the folder the node files go into";
+inline constexpr const char* kOutCannotBeMade = "the folder cannot be made";
 inline constexpr const char* kOutBehindAFile =
     "the folder cannot be made: a part of its path is not a folder";
 inline std::string NodeFileNotAFile(const std::string& file, bool folder) {

@@ -15,8 +15,6 @@ std::vector<std::string> LayerNames(GDALDataset& dataset) {
   return names;
 }
 
-}  // namespace
-
 OGRLayer& ChooseLayer(GDALDataset& dataset, const std::string& wanted, const LayerKind& kind,
                       std::string& chosen) {
   if (!wanted.empty()) {
@@ -49,11 +47,6 @@ OGRLayer& ChooseLayer(GDALDataset& dataset, const std::string& wanted, const Lay
   return *holding;
 }
 
-OGRLayer& ChooseLayer(GDALDataset& dataset, const std::string& wanted, const LayerKind& kind) {
-  std::string chosen;
-  return ChooseLayer(dataset, wanted, kind, chosen);
-}
-
 std::unique_ptr<OGRSpatialReference> LayerCrs(OGRLayer& layer) {
   const OGRSpatialReference* crs = layer.GetSpatialRef();
   if (crs == nullptr || crs->IsEmpty()) return nullptr;
@@ -81,6 +74,22 @@ int SelectFeatures(OGRLayer& layer, const LineSelection& selection, const GdalEr
   }
   layer.ResetReading();
   return nameIndex;
+}
+
+}  // namespace
+
+SelectedLayer::SelectedLayer(const std::string& path, const LineSelection& selection, const LayerKind& kind,
+                             const char* const* openOptions) {
+  UseGdal();
+  const GdalErrors errors;
+  dataset_.reset(GDALDataset::FromHandle(GDALOpenEx(path.c_str(),
+                                                    GDAL_OF_VECTOR | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR,
+                                                    nullptr, openOptions, nullptr)));
+  if (dataset_ == nullptr) throw Failure(NotAVectorDataSet(errors.Last("")));
+  layer_ = &ChooseLayer(*dataset_, selection.layer, kind, choice_);
+  name_ = layer_->GetName();
+  crs_ = LayerCrs(*layer_);
+  nameIndex_ = SelectFeatures(*layer_, selection, errors);
 }
 
 OGRFeatureUniquePtr NextFeature(OGRLayer& layer, const GdalErrors& errors) {

@@ -21,20 +21,34 @@ struct LayerKind {
   std::string (*several)(const std::vector<std::string>& layers);
 };
 
-// The layer named `wanted`, else the data set's only layer, else its only layer of the kind; throws
-// a Failure naming the layers there are otherwise.
-OGRLayer& ChooseLayer(GDALDataset& dataset, const std::string& wanted, const LayerKind& kind);
-// The same; where several layers may hold the kind and only one holds any feature, that one, said in
-// `chosen` as a notice.
-OGRLayer& ChooseLayer(GDALDataset& dataset, const std::string& wanted, const LayerKind& kind,
-                      std::string& chosen);
+// A layer of a vector data set GDAL reads, chosen and filtered as the selection says: the layer named
+// in it, else the data set's only layer, else its only layer that may hold the kind; where several may
+// and only one holds any feature (a GPX file's tracks beside its empty routes), that one, said in
+// Choice().
+class SelectedLayer {
+ public:
+  // Throws a Failure when the data set cannot be read, naming the layers there are when none is
+  // chosen, for a missing name field and for a filter that is not valid. `openOptions` are GDAL's.
+  SelectedLayer(const std::string& path, const LineSelection& selection, const LayerKind& kind,
+                const char* const* openOptions = nullptr);
 
-// The layer's coordinate system in GIS order, or null where it names none.
-std::unique_ptr<OGRSpatialReference> LayerCrs(OGRLayer& layer);
+  GDALDataset& Dataset() const { return *dataset_; }
+  OGRLayer& Layer() const { return *layer_; }
+  const std::string& Name() const { return name_; }
+  // How the layer was chosen where no --layer named it and that was a choice ("" otherwise).
+  const std::string& Choice() const { return choice_; }
+  // The layer's coordinate system in GIS order, or null where it names none.
+  const OGRSpatialReference* Crs() const { return crs_.get(); }
+  // The index of the selection's name field, -1 without one.
+  int NameIndex() const { return nameIndex_; }
 
-// Applies the selection's attribute filter to the layer and returns the index of its name field (-1
-// without one); throws a Failure for a missing field or a filter that is not valid.
-int SelectFeatures(OGRLayer& layer, const LineSelection& selection, const GdalErrors& errors);
+ private:
+  OpenDataset dataset_;
+  OGRLayer* layer_ = nullptr;
+  std::string name_, choice_;
+  std::unique_ptr<OGRSpatialReference> crs_;
+  int nameIndex_ = -1;
+};
 
 // The layer's next feature, or null after the last; throws a Failure where it cannot be read.
 OGRFeatureUniquePtr NextFeature(OGRLayer& layer, const GdalErrors& errors);

@@ -51,24 +51,15 @@ void ReadGeometry(const OGRGeometry* geometry, LineFeature& feature) {
 
 }  // namespace
 
-std::vector<std::string> LineLayer::Files() const { return DataSetFiles(*dataset_); }
-
-void LineLayer::DatasetCloser::operator()(GDALDataset* dataset) const { GDALClose(dataset); }
-
-LineLayer::LineLayer(const std::string& path, const LineSelection& selection) : feature_(selection.feature) {
-  UseGdal();
-  const GdalErrors errors;
-  dataset_.reset(GDALDataset::FromHandle(GDALOpenEx(
-      path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR, nullptr, nullptr, nullptr)));
-  if (dataset_ == nullptr) throw Failure(NotAVectorDataSet(errors.Last("")));
-  OGRLayer& layer = ChooseLayer(*dataset_, selection.layer, kLines, choice_);
-  layer_ = &layer;
-  name_ = layer.GetName();
-  crs_ = LayerCrs(layer);
-  nameIndex_ = SelectFeatures(layer, selection, errors);
-}
+LineLayer::LineLayer(const std::string& path, const LineSelection& selection)
+    : layer_(std::make_unique<SelectedLayer>(path, selection, kLines)), feature_(selection.feature) {}
 
 LineLayer::~LineLayer() = default;
+
+const std::string& LineLayer::Name() const { return layer_->Name(); }
+const std::string& LineLayer::Choice() const { return layer_->Choice(); }
+std::vector<std::string> LineLayer::Files() const { return DataSetFiles(layer_->Dataset()); }
+const OGRSpatialReference* LineLayer::Crs() const { return layer_->Crs(); }
 
 std::optional<LineFeature> LineLayer::Next() {
   const GdalErrors errors;
@@ -76,15 +67,15 @@ std::optional<LineFeature> LineLayer::Next() {
   if (feature_) {
     if (featureTaken_) return std::nullopt;
     featureTaken_ = true;
-    read.reset(layer_->GetFeature(*feature_));
+    read.reset(layer_->Layer().GetFeature(*feature_));
     if (read == nullptr) throw Failure(NoSuchFeature(*feature_));
   } else {
-    read = NextFeature(*layer_, errors);
+    read = NextFeature(layer_->Layer(), errors);
     if (read == nullptr) return std::nullopt;
   }
   LineFeature feature;
   feature.fid = read->GetFID();
-  feature.name = FieldText(*read, nameIndex_);
+  feature.name = FieldText(*read, layer_->NameIndex());
   ReadGeometry(read->GetGeometryRef(), feature);
   return feature;
 }

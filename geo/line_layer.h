@@ -7,11 +7,11 @@
 
 #include "geo/point.h"
 
-class GDALDataset;
-class OGRLayer;
 class OGRSpatialReference;
 
 namespace quelvar::geo {
+
+class SelectedLayer;
 
 // Which lines of a vector data set to take.
 struct LineSelection {
@@ -39,31 +39,23 @@ class LineLayer {
   LineLayer(const LineLayer&) = delete;
   LineLayer& operator=(const LineLayer&) = delete;
 
-  const std::string& Name() const { return name_; }
+  const std::string& Name() const;
   // How the layer was chosen where no --layer named it and that was a choice ("" otherwise): a notice.
-  const std::string& Choice() const { return choice_; }
+  const std::string& Choice() const;
 
   // The files the data set is read from (DataSetFiles).
   std::vector<std::string> Files() const;
   // The layer's coordinate system (GIS order), or null when it names none.
-  const OGRSpatialReference* Crs() const { return crs_.get(); }
+  const OGRSpatialReference* Crs() const;
 
   // The next selected feature in the layer's order, or nothing after the last. Throws when the
   // one feature asked for by id does not exist.
   std::optional<LineFeature> Next();
 
  private:
-  struct DatasetCloser {
-    void operator()(GDALDataset* dataset) const;
-  };
-  std::unique_ptr<GDALDataset, DatasetCloser> dataset_;
-  OGRLayer* layer_ = nullptr;
-  std::string name_;
-  std::string choice_;
-  std::unique_ptr<OGRSpatialReference> crs_;
+  std::unique_ptr<SelectedLayer> layer_;
   std::optional<long long> feature_;
   bool featureTaken_ = false;
-  int nameIndex_ = -1;
 };
 
 }  // namespace quelvar::geo

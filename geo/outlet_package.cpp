@@ -4,7 +4,6 @@
 #include <cpl_vsi.h>
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
-#include <sys/stat.h>
 
 #include <atomic>
 #include <cerrno>
@@ -12,15 +11,12 @@
 
 #include "core/failure.h"
 #include "core/file_replacement.h"
+#include "core/platform/file_status.h"
 #include "geo/gdal_session.h"
 #include "geo/outlet_texts.h"
 
 namespace quelvar::geo {
 namespace {
-
-struct Closer {
-  void operator()(GDALDataset* dataset) const { GDALClose(dataset); }
-};
 
 // A name of its own in GDAL's memory file system, for each GeoPackage being made on any thread.
 std::string MemoryName() {
@@ -115,9 +111,12 @@ PackageTemplate::PackageTemplate(const OGRSpatialReference& crs) {
   {
     const CPLConfigOptionSetter journal("OGR_SQLITE_JOURNAL", "OFF", false);
     const CPLConfigOptionSetter spatialite("SPATIALITE_LOAD", "FALSE", false);  // see the writer
+    // The options are the program's own, none of them a user's: checking them against the driver's
+    // list parses that list's XML, milliseconds of a run with one outlet.
+    const CPLConfigOptionSetter validate("GDAL_VALIDATE_CREATION_OPTIONS", "NO", false);
     GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GPKG");
-    std::unique_ptr<GDALDataset, Closer> dataset(
-        driver == nullptr ? nullptr : driver->Create(path.c_str(), 0, 0, 0, GDT_Unknown, nullptr));
+    OpenDataset dataset(driver == nullptr ? nullptr
+                                          : driver->Create(path.c_str(), 0, 0, 0, GDT_Unknown, nullptr));
     if (dataset == nullptr) {
       VSIUnlink(path.c_str());
       throw Failure(errors.Last("GDAL cannot make a GeoPackage"));
@@ -131,12 +130,10 @@ PackageTemplate::PackageTemplate(const OGRSpatialReference& crs) {
 PackageWriter::PackageWriter(const std::string& path, const PackageTemplate& empty,
                              const OutletPackage& package, bool replace)
     : path_(path), replace_(replace) {
-  struct stat existing {};
-  if (lstat(path.c_str(), &existing) == 0) {
+  if (EntryStatusOf(path).type != FileType::kNone) {
     if (!replace) throw Failure(PackageExists(path));
     // Refused before anything is written, so a node file written beside it is not left alone.
-    if (stat(path.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode))
-      throw Failure(PackageNotAFile(path));
+    if (!StatusOf(path).Regular()) throw Failure(PackageNotAFile(path));
   }
   UseGdal();
   const GdalErrors errors;
@@ -153,7 +150,7 @@ PackageWriter::PackageWriter(const std::string& path, const PackageTemplate& emp
     // Nothing here needs SpatiaLite's SQL functions, and each connection of it opens the PROJ
     // database anew: milliseconds per outlet.
     const CPLConfigOptionSetter spatialite("SPATIALITE_LOAD", "FALSE", false);
-    std::unique_ptr<GDALDataset, Closer> dataset(GDALDataset::FromHandle(GDALOpenEx(
+    OpenDataset dataset(GDALDataset::FromHandle(GDALOpenEx(
         memory.c_str(), GDAL_OF_VECTOR | GDAL_OF_UPDATE | GDAL_OF_VERBOSE_ERROR, nullptr, nullptr, nullptr)));
     if (dataset == nullptr) throw Failure(errors.Last(""));
     if (dataset->StartTransaction() != OGRERR_NONE) throw Failure(errors.Last(""));

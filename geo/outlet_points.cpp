@@ -34,38 +34,33 @@ void ReadGeometry(const OGRGeometry* geometry, OutletFeature& feature) {
   }
 }
 
+// A CSV's points are in columns named as GIS programs export them.
+const char* const kCsvColumns[] = {"X_POSSIBLE_NAMES=x,X,lon,Lon,longitude,Longitude,easting,Easting",
+                                   "Y_POSSIBLE_NAMES=y,Y,lat,Lat,latitude,Latitude,northing,Northing",
+                                   "KEEP_GEOM_COLUMNS=NO", nullptr};
+
+bool IsCsv(const std::string& path) {
+  return path.size() >= 4 && EQUAL(path.substr(path.size() - 4).c_str(), ".csv");
+}
+
 }  // namespace
 
-void OutletPoints::DatasetCloser::operator()(GDALDataset* dataset) const { GDALClose(dataset); }
-
-OutletPoints::OutletPoints(const std::string& path, const LineSelection& selection) {
-  UseGdal();
-  const GdalErrors errors;
-  // A CSV's points are in columns named as GIS programs export them.
-  const char* const csvColumns[] = {"X_POSSIBLE_NAMES=x,X,lon,Lon,longitude,Longitude,easting,Easting",
-                                    "Y_POSSIBLE_NAMES=y,Y,lat,Lat,latitude,Latitude,northing,Northing",
-                                    "KEEP_GEOM_COLUMNS=NO", nullptr};
-  const bool csv = path.size() >= 4 && EQUAL(path.substr(path.size() - 4).c_str(), ".csv");
-  dataset_.reset(GDALDataset::FromHandle(GDALOpenEx(path.c_str(),
-                                                    GDAL_OF_VECTOR | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR,
-                                                    nullptr, csv ? csvColumns : nullptr, nullptr)));
-  if (dataset_ == nullptr) throw Failure(NotAVectorDataSet(errors.Last("")));
-  OGRLayer& layer = ChooseLayer(*dataset_, selection.layer, kPoints);
-  layer_ = &layer;
-  name_ = layer.GetName();
-  crs_ = LayerCrs(layer);
-  nameIndex_ = SelectFeatures(layer, selection, errors);
+OutletPoints::OutletPoints(const std::string& path, const LineSelection& selection)
+    : layer_(std::make_unique<SelectedLayer>(path, selection, kPoints, IsCsv(path) ? kCsvColumns : nullptr)) {
 }
 
 OutletPoints::~OutletPoints() = default;
 
+const std::string& OutletPoints::Name() const { return layer_->Name(); }
+const OGRSpatialReference* OutletPoints::Crs() const { return layer_->Crs(); }
+
 std::optional<OutletFeature> OutletPoints::Next() {
   const GdalErrors errors;
-  const OGRFeatureUniquePtr read = NextFeature(*layer_, errors);
+  const OGRFeatureUniquePtr read = NextFeature(layer_->Layer(), errors);
   if (read == nullptr) return std::nullopt;
   OutletFeature feature;
   feature.fid = read->GetFID();
-  feature.name = FieldText(*read, nameIndex_);
+  feature.name = FieldText(*read, layer_->NameIndex());
   ReadGeometry(read->GetGeometryRef(), feature);
   return feature;
 }

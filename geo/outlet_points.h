@@ -27,19 +27,12 @@ class OutletPoints {
   OutletPoints(const OutletPoints&) = delete;
   OutletPoints& operator=(const OutletPoints&) = delete;
 
-  const std::string& Name() const { return name_; }
-  const OGRSpatialReference* Crs() const { return crs_.get(); }
+  const std::string& Name() const;
+  const OGRSpatialReference* Crs() const;
   std::optional<OutletFeature> Next();
 
  private:
-  struct DatasetCloser {
-    void operator()(GDALDataset* dataset) const;
-  };
-  std::unique_ptr<GDALDataset, DatasetCloser> dataset_;
-  OGRLayer* layer_ = nullptr;
-  std::string name_;
-  std::unique_ptr<OGRSpatialReference> crs_;
-  int nameIndex_ = -1;
+  std::unique_ptr<SelectedLayer> layer_;
 };
 
 }  // namespace quelvar::geo

@@ -4,9 +4,6 @@
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -19,6 +16,7 @@
 
 #include "core/failure.h"
 #include "core/file_errors.h"
+#include "core/input_file.h"
 #include "core/table_kind.h"
 #include "geo/gdal_session.h"
 #include "geo/workbook_texts.h"
@@ -67,10 +65,6 @@ class SpreadsheetOptions {
 
  private:
   std::vector<std::string> names_;
-};
-
-struct DatasetCloser {
-  void operator()(GDALDataset* dataset) const { GDALClose(dataset); }
 };
 
 // "-12.5E+3": a sign, digits with at most one point, an optional exponent; nothing else.
@@ -138,14 +132,9 @@ WorkbookSheet ReadLayer(OGRLayer& layer, bool spreadsheet) {
 // The file's first bytes, to name its kind where GDAL cannot read it; a file that cannot be opened
 // fails as any other file does ("File not found").
 std::string FirstBytes(const std::string& path) {
-  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file < 0) ThrowFileError(errno, path);
+  InputFile file(path);
   std::string bytes(kKindBytes, '\0');
-  const ssize_t got = read(file, bytes.data(), bytes.size());
-  const int error = errno;
-  close(file);
-  if (got < 0) ThrowFileError(error, path);
-  bytes.resize(static_cast<std::size_t>(got));
+  bytes.resize(file.Read(bytes.data(), bytes.size()));
   return bytes;
 }
 
@@ -183,7 +172,7 @@ std::vector<WorkbookSheet> ReadWorkbook(const std::string& path, const std::stri
   const GdalErrors errors;
   const SpreadsheetOptions options(reading->configPrefix);
   const char* const drivers[] = {reading->driver, nullptr};
-  const std::unique_ptr<GDALDataset, DatasetCloser> dataset(GDALDataset::FromHandle(GDALOpenEx(
+  const OpenDataset dataset(GDALDataset::FromHandle(GDALOpenEx(
       path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR, drivers, nullptr, nullptr)));
   if (dataset == nullptr) {
     const std::optional<std::string> kind = BinaryKindOf(first);

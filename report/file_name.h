@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 
@@ -7,14 +8,22 @@
 
 namespace quelvar {
 
-// A file name as the core's functions take it: the system's own bytes (QFile::encodeName) on Linux,
-// UTF-8 on Windows, where the core's platform layer makes the wide name of it; QFile::encodeName
-// would give the ANSI code page there, in which 某河纵断面.txt has no spelling.
-inline std::string CoreFileName(const QString& path) {
-#ifdef _WIN32
-  return path.toUtf8().toStdString();
+// A file's name as the core's functions take it, and back: the system's own bytes on POSIX
+// (QFile::encodeName), UTF-8 on Windows, whose core takes UTF-8 and calls the wide functions with it
+// (QFile::encodeName there gives the ANSI code page, which lacks most characters).
+inline std::string SystemName(const QString& name) {
+#ifdef Q_OS_WIN
+  return name.toStdString();
 #else
-  return QFile::encodeName(path).toStdString();
+  return QFile::encodeName(name).toStdString();
+#endif
+}
+
+inline QString NameText(const std::string& name) {
+#ifdef Q_OS_WIN
+  return QString::fromStdString(name);
+#else
+  return QFile::decodeName(QByteArray::fromStdString(name));
 #endif
 }
 

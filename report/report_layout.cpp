@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/number_text.h"
+#include "report/file_name.h"
 #include "report/profile_section.h"
 #include "report/report_texts.h"
 
@@ -21,7 +22,7 @@ QString Utf8(const char* text) { return QString::fromUtf8(text); }
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 QString Label(const char* text) { return Utf8(text) + Utf8(texts::kLabelEnd); }
 // A path in the system's encoding, for showing.
-QString PathText(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+QString PathText(const std::string& path) { return NameText(path); }
 QString TimeText(std::int64_t seconds, const char* format) {
   return QDateTime::fromSecsSinceEpoch(seconds).toString(QString::fromLatin1(format));
 }

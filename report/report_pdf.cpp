@@ -42,7 +42,7 @@ QByteArray ReportPdf(const ReportDocument& document, const QPageLayout& layout) 
 }
 
 void WriteReportPdf(const ReportDocument& document, const QString& path) {
-  WriteReportFile(CoreFileName(path), ReportPdf(document));
+  WriteReportFile(SystemName(path), ReportPdf(document));
 }
 
 }  // namespace quelvar

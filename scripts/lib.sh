@@ -5,7 +5,7 @@ cd "$QUELVAR_ROOT"
 
 # The packages the build needs on a fresh Debian 12.
 QUELVAR_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libmpfr-dev libgmp-dev qt6-base-dev qt6-svg-dev libgl-dev
-  fonts-wqy-microhei qt6-translations-l10n libgdal-dev libproj-dev)
+  fonts-wqy-microhei qt6-translations-l10n libgdal-dev libproj-dev libsqlite3-dev)
 # What the tests, the sanitizer and fuzz builds and the benchmarks add (gdal-bin: the DEM benchmark's
 # gdallocationinfo; poppler-utils: reading the report's PDFs back; unzip: its OpenDocument texts).
 QUELVAR_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang gdal-bin poppler-utils unzip)

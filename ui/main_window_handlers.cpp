@@ -9,13 +9,13 @@
 #include "core/length_and_slope.h"
 #include "core/node_file.h"
 #include "core/profile_checks.h"
-#include "report/file_name.h"
 #include "report/report_texts.h"
 #include "ui/gb2312.h"
 #include "ui/main_window.h"
 #include "ui/main_window_origin.h"
 
 #include <utility>
+#include "report/file_name.h"
 #include "ui/node_file_dialog.h"
 #include "ui/profile_view.h"
 #include "ui/program_state.h"
@@ -38,7 +38,7 @@ QString FileNamePart(const QString& path) {
 
 }  // namespace
 
-std::string TForm1::FileName() const { return CoreFileName(Edit1->text()); }
+std::string TForm1::FileName() const { return SystemName(Edit1->text()); }
 
 bool TForm1::UnitIsMetres() const {
   return ComboBox1->findText(ComboBox1->currentText(), Qt::MatchExactly) == 1;

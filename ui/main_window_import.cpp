@@ -8,6 +8,7 @@
 
 #include "core/failure.h"
 #include "core/number_text.h"
+#include "core/platform/file_path.h"
 #include "core/table_import.h"
 #include "core/table_node_file.h"
 #include "report/file_name.h"
@@ -49,9 +50,7 @@ QString RoundingQuestion(const TableRead& read, const TableProblem& first) {
 
 bool SameFile(const QString& a, const QString& b) {
   std::error_code ignored;  // what cannot be compared is not the same file: the save says what is wrong
-  const std::string first = CoreFileName(a), second = CoreFileName(b);  // as UTF-8 on Windows
-  return std::filesystem::equivalent(std::u8string(first.begin(), first.end()),
-                                     std::u8string(second.begin(), second.end()), ignored);
+  return std::filesystem::equivalent(PathOf(SystemName(a)), PathOf(SystemName(b)), ignored);
 }
 
 }  // namespace
@@ -63,7 +62,7 @@ bool SameFile(const QString& a, const QString& b) {
 // its distances is chosen in the unit box before the load, so that the load's checks use it; what
 // the import chose is shown among the loaded profile's notices.
 void TForm1::ImportTable(const QString& table) {
-  ImportSource source(CoreFileName(table));
+  ImportSource source(SystemName(table));
   TableRead read = source.Read({});
   if (ColumnsUndecided(read)) {
     const QString why = ErrorReportText(WindowMessage(TableFailure(read.problems)));
@@ -81,7 +80,7 @@ void TForm1::ImportTable(const QString& table) {
   if (target.isEmpty()) return;
   if (SameFile(target, table))
     throw Failure(ToGb2312(QString::fromUtf8(texts::kImportOverTable).arg(target)));
-  SaveImportedNodes(CoreFileName(target), imported);
+  SaveImportedNodes(SystemName(target), imported);
   if (read.unit == DistanceUnit::kKilometres) ComboBox1->setCurrentIndex(0);
   if (read.unit == DistanceUnit::kMetres) ComboBox1->setCurrentIndex(1);
   pendingImportNotices_ = ImportNotices(read, source.Sheet(), source.Spreadsheet());

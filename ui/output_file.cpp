@@ -39,7 +39,7 @@ QString Why(const std::exception& failure) {
 
 void WriteFileOrSayWhy(const char* text, const QString& path, const QByteArray& bytes) {
   try {
-    ReplaceFileContent(CoreFileName(path), bytes.toStdString());
+    ReplaceFileContent(SystemName(path), bytes.toStdString());
   } catch (const std::exception& failure) {
     throw Failure(ToGb2312(QString::fromUtf8(text).arg(QDir::toNativeSeparators(path), Why(failure))));
   }

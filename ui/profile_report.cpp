@@ -68,12 +68,12 @@ ReportDocument ViewReport(const ProfileView& view, const ReportFields& fields) {
 }
 
 QString SuggestedReportFile(const ProfileView& view) {
-  const QFileInfo profile(QFile::decodeName(QByteArray::fromStdString(view.ResultFile())));
+  const QFileInfo profile(NameText(view.ResultFile()));
   return profile.dir().filePath(profile.completeBaseName() + QString::fromUtf8(texts::kReportFileSuffix));
 }
 
 QString ReportFolder(const ProfileView& view) {
-  return QFileInfo(QFile::decodeName(QByteArray::fromStdString(view.ResultFile()))).absolutePath();
+  return QFileInfo(NameText(view.ResultFile())).absolutePath();
 }
 
 std::optional<ReportFields> AskViewReportFields(ProfileView& view) {
@@ -86,7 +86,7 @@ std::optional<ReportFields> AskViewReportFields(ProfileView& view) {
 
 void SaveProfileReport(const ProfileView& view, const QString& path, const ReportFields& fields) {
   const ReportDocument document = ViewReport(view, fields);
-  const bool odt = IsOpenDocumentName(CoreFileName(path));
+  const bool odt = IsOpenDocumentName(SystemName(path));
   const QByteArray bytes = odt ? ReportOdt(document) : ReportPdf(document);
   if (bytes.isEmpty()) throw Failure(ToGb2312(QString::fromUtf8(texts::kCannotMakeReport)));
   WriteFileOrSayWhy(texts::kCannotWriteReport, path, bytes);

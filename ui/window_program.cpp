@@ -10,9 +10,9 @@
 #include <QPixmap>
 #include <QTranslator>
 #include <algorithm>
-#include <cstdio>
 #include <tuple>
 
+#include "core/platform/standard_stream.h"
 #include "ui/main_window.h"
 #include "ui/window_texts.h"
 
@@ -23,10 +23,16 @@ bool IsOption(const QString& argument, const char* shortName, const char* longNa
   return argument == QLatin1String(shortName) || argument == QLatin1String(longName);
 }
 
-void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
+// As UTF-8 through the platform's stream writer: a Windows console shows it as characters, where the
+// ANSI code page of toLocal8Bit would lose the Chinese.
+void Print(int stream, const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  int ignored = 0;
+  WriteStream(stream, bytes.constData(), static_cast<std::size_t>(bytes.size()), ignored);
+}
 
 int RefuseArguments(const WindowCommandLine& line) {
-  Print(stderr, QStringLiteral("quelvar: ") + line.error + '\n' + QString::fromUtf8(texts::kTryHelp));
+  Print(2, QStringLiteral("quelvar: ") + line.error + '\n' + QString::fromUtf8(texts::kTryHelp));
   return 2;
 }
 
@@ -91,11 +97,11 @@ int RunWindowProgram(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
   WindowCommandLine line = ReadWindowCommandLine(raw);
   if (line.action == WindowCommandLine::Action::kHelp) {
-    Print(stdout, QString::fromUtf8(texts::kCommandLineHelp));
+    Print(1, QString::fromUtf8(texts::kCommandLineHelp));
     return 0;
   }
   if (line.action == WindowCommandLine::Action::kVersion) {
-    Print(stdout, QStringLiteral("quelvar " QUELVAR_VERSION "\n"));
+    Print(1, QStringLiteral("quelvar " QUELVAR_VERSION "\n"));
     return 0;
   }
   const bool noOption =

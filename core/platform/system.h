@@ -13,6 +13,10 @@ std::string SystemErrorText(int error);
 // The calendar time of `time` in UTC, safe on any thread.
 std::tm UtcTime(std::time_t time);
 
+// The running program's own file, links resolved ("" where the system does not tell it): the
+// modules are looked for beside it.
+std::string OwnProgramPath();
+
 // The processors this process may run on (at least 1).
 unsigned ProcessorCount();
 

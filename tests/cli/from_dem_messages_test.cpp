@@ -23,18 +23,6 @@ struct PlaceCase {
 };
 
 const PlaceCase kPlaceCases[] = {
-    {"OutNamesAFile",
-     {"profiles"},
-     {"--out", "profiles"},
-     "profiles: not a folder: --out names the folder the node files go into\n",
-     {},
-     {"profiles"}},
-    {"OutBehindAFile",
-     {"profiles"},
-     {"--out", "profiles/new"},
-     "profiles/new: the folder cannot be made: a part of its path is not a folder\n",
-     {},
-     {"profiles"}},
     {"FolderAtTheNodeFilesPath",
      {"out/rivers-1.txt/"},
      {"--out", "out", "--overwrite", "--feature", "1"},
@@ -92,6 +80,47 @@ TEST_P(FromDemPlaces, SayWhatIsWrongWithThePath) {
 }
 
 class FromDemPlacesGpx : public test::CalculatorTest {};
+
+// An --out that cannot be the folder of the files, for both commands writing into one: the message
+// names it and says why, and nothing is written.
+struct OutCase {
+  const char* name;
+  const char* file;  // made before the run, or ""
+  const char* out;
+  const char* why;  // after "OUT: "
+};
+
+const OutCase kOutCases[] = {
+    {"AFile", "profiles", "profiles", "not a folder: --out names the folder the node files go into"},
+    {"BehindAFile", "profiles", "profiles/new",
+     "the folder cannot be made: a part of its path is not a folder"},
+    {"ADevice", "", "/dev/null", "not a folder: --out names the folder the node files go into"},
+    {"BehindADevice", "", "/dev/full/x", "the folder cannot be made: a part of its path is not a folder"},
+};
+
+class OutFolders : public test::CalculatorTest, public ::testing::WithParamInterface<OutCase> {};
+
+TEST_P(OutFolders, AreRefusedNamingThePathByEitherCommand) {
+  const OutCase& c = GetParam();
+  test::MakeDem("dem.tif", test::DemLayout{}, [](geo::Point p) { return 100 + 0.003 * (p.y - 3998000); });
+  test::MakeLines("rivers.gpkg", {{{{{500105, 3998105}, {500105, 3999905}}}, "inside"}}, 32633, "GPKG");
+  if (*c.file != '\0') folder_.Write(c.file, "0 1\n");
+  for (const std::vector<std::string>& command :
+       {std::vector<std::string>{"--from-dem", "dem.tif", "--line", "rivers.gpkg"},
+        std::vector<std::string>{"--from-outlet", "dem.tif", "--outlet", "500105,3998105"}}) {
+    SCOPED_TRACE(command.front());
+    std::vector<std::string> args = command;
+    args.insert(args.end(), {"--out", c.out});
+    const Outcome run = Calc(args);
+    EXPECT_EQ(run.status, kSomeFailed);
+    EXPECT_EQ(run.err, std::string(c.out) + ": " + c.why + "\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(fs::exists(c.file), *c.file != '\0');
+    EXPECT_FALSE(fs::exists("profiles/new"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OutFolders, ::testing::ValuesIn(kOutCases), test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(Cases, FromDemPlaces, ::testing::ValuesIn(kPlaceCases), test::CaseName());
 

@@ -141,6 +141,7 @@ TEST(NodeFileKinds, RefusesFoldersAndDevicesBeforeOpeningThem) {
   EXPECT_EQ(load(folder.Path("folder")), kFolderNotANodeFile);
 #ifdef _WIN32
   EXPECT_EQ(load("NUL"), kDeviceNotANodeFile);
+  EXPECT_EQ(load(folder.Path("NUL")), kDeviceNotANodeFile);  // a device in every folder
 #else
   EXPECT_EQ(load("/dev/zero"), kDeviceNotANodeFile);
   EXPECT_EQ(load("/dev/null"), kDeviceNotANodeFile);

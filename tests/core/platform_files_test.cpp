@@ -1,5 +1,5 @@
-// The file functions every system's build has, tried the same way on each: names in UTF-8 (Chinese,
-// longer than Windows' old 260 characters), a new file, a replaced one, one made meanwhile, a
+// The file and process functions every system's build has, tried the same way on each: names in UTF-8
+// (Chinese, longer than Windows' old 260 characters), a new file, a replaced one, one made meanwhile, a
 // read-only one, and two names of one file.
 #include <gtest/gtest.h>
 
@@ -10,19 +10,14 @@
 #include "core/failure.h"
 #include "core/file_replacement.h"
 #include "core/input_file.h"
+#include "core/platform/file_path.h"
 #include "core/platform/file_status.h"
+#include "core/platform/system.h"
 
 namespace quelvar {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Utf8(const fs::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
-fs::path PathOf(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
 
 class PlatformFiles : public ::testing::Test {
  protected:
@@ -37,7 +32,7 @@ class PlatformFiles : public ::testing::Test {
     fs::remove_all(folder_, ignored);
   }
 
-  std::string Path(const std::string& name) const { return Utf8(folder_) + "/" + name; }
+  std::string Path(const std::string& name) const { return NameOf(folder_) + "/" + name; }
   std::size_t Entries(const std::string& folder) const {
     std::size_t count = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(PathOf(folder))) ++count;
@@ -96,7 +91,7 @@ TEST_F(PlatformFiles, RefuseAReadOnlyFileAndKeepIt) {
     EXPECT_STREQ(failure.what(), kFileAccessDenied);
   }
   EXPECT_EQ(ReadFileBytes(name, 100), "old");
-  EXPECT_EQ(Entries(Utf8(folder_)), 1u);
+  EXPECT_EQ(Entries(NameOf(folder_)), 1u);
   fs::permissions(PathOf(name), fs::perms::owner_write, fs::perm_options::add);  // so that it can be removed
 }
 
@@ -113,7 +108,7 @@ TEST_F(PlatformFiles, SayWhatIsMissing) {
   EXPECT_EQ(message([&] { ReadFileBytes(Path("none/x.txt"), 100); }), kInvalidFilename);
   EXPECT_EQ(message([&] { ReplaceFileContent(Path("none/x.txt"), "x"); }), kInvalidFilename);
   EXPECT_EQ(StatusOf(Path("none.txt")).type, FileType::kNone);
-  EXPECT_EQ(StatusOf(Utf8(folder_)).type, FileType::kFolder);
+  EXPECT_EQ(StatusOf(NameOf(folder_)).type, FileType::kFolder);
 }
 
 TEST_F(PlatformFiles, TellTwoNamesOfOneFileFromTwoFiles) {
@@ -130,7 +125,15 @@ TEST_F(PlatformFiles, TellTwoNamesOfOneFileFromTwoFiles) {
   char bytes[4] = {};
   EXPECT_EQ(file->ReadAt(bytes, sizeof bytes, 6), 4u);
   EXPECT_EQ(std::string(bytes, 4), "6789");
-  EXPECT_FALSE(InputFile::OpenRegular(Utf8(folder_)));
+  EXPECT_FALSE(InputFile::OpenRegular(NameOf(folder_)));
+}
+
+TEST(PlatformProcess, KnowsItsOwnFileAndItsProcessors) {
+  const std::string own = OwnProgramPath();
+  EXPECT_TRUE(StatusOf(own).Regular()) << own;
+  EXPECT_TRUE(PathOf(own).is_absolute()) << own;
+  EXPECT_NE(NameOf(PathOf(own).filename()).find("test"), std::string::npos) << own;  // this test program
+  EXPECT_GE(ProcessorCount(), 1u);
 }
 
 }  // namespace

@@ -18,13 +18,10 @@ namespace quelvar::test {
 class TempFolder {
  public:
   TempFolder() {
-#ifdef _WIN32
-    // No mkdtemp: a random name, made only where nothing is yet.
-    std::random_device seed;
-    std::mt19937_64 random(seed());
-    do {
-      path_ = std::filesystem::temp_directory_path() / ("quelvar-test-" + std::to_string(random()));
-    } while (!std::filesystem::create_directory(path_));
+#ifdef _WIN32  // no mkdtemp: a random name made as mkdtemp makes it, never one that exists
+    std::random_device random;
+    do path_ = std::filesystem::temp_directory_path() / ("quelvar-test-" + std::to_string(random()));
+    while (!std::filesystem::create_directory(path_));
 #else
     std::string pattern = (std::filesystem::temp_directory_path() / "quelvar-test-XXXXXX").string();
     path_ = mkdtemp(pattern.data());

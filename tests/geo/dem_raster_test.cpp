@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/failure.h"
+#include "geo/dem_raster_pool.h"
 #include "tests/core/case_name.h"
 #include "tests/core/number_fixtures.h"
 #include "tests/core/temp_folder.h"
@@ -128,6 +129,29 @@ TEST(DemRasterOpen, RefusesWhatCannotBeSampledInMetres) {
   test::MakeDem(folder.Path("local.tif"), layout, Saddle);
   EXPECT_EQ(FailureOf([&] { geo::DemRaster(folder.Path("local.tif")); }),
             "the DEM has no coordinate system, so distances in metres cannot be measured on it");
+}
+
+// Threads reading at once each get a raster of their own; one given back serves the next without
+// opening the DEM again, which is seen here by the DEM being gone by then.
+TEST_F(DemRasterTest, APoolOpensTheDemOnlyWhenEveryRasterIsInUse) {
+  Make(Small(), Saddle);
+  geo::DemRaster* const first = dem_.get();
+  geo::DemRasterPool pool(path_, std::move(dem_));
+  {
+    const geo::DemRasterPool::Lease a = pool.Take();
+    const geo::DemRasterPool::Lease b = pool.Take();
+    EXPECT_EQ(&*a, first);
+    EXPECT_NE(&*b, first);
+    EXPECT_DOUBLE_EQ((*b).At({10.5, 3.5}).value, Saddle({10.5, 3.5}));
+  }
+  VSIUnlink(path_.c_str());
+  {
+    const geo::DemRasterPool::Lease a = pool.Take();
+    const geo::DemRasterPool::Lease b = pool.Take();
+    EXPECT_NE(&*a, &*b);
+    EXPECT_EQ(FailureOf([&] { pool.Take(); }).rfind("not a raster GDAL can read: ", 0), 0u);
+  }
+  EXPECT_DOUBLE_EQ((*pool.Take()).At({31.5, 40.5}).value, Saddle({31.5, 40.5}));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "cli/modules/geo/dem_lines.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <filesystem>
 #include <map>

@@ -1,21 +1,22 @@
 #pragma once
 
-#include <sys/stat.h>
-
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "core/platform/file_status.h"
+
 namespace quelvar {
 
-// A file as the system tells it from every other: its device and inode.
-using FileId = std::pair<dev_t, ino_t>;
+// A file as the system tells it from every other: its device and file number.
+using FileId = std::pair<std::uint64_t, std::uint64_t>;
 
 // The file's id, links followed, or nothing where there is no such file.
 inline std::optional<FileId> IdOf(const std::string& file) {
-  struct stat status {};
-  if (stat(file.c_str(), &status) != 0) return std::nullopt;
-  return FileId{status.st_dev, status.st_ino};
+  const FileStatus status = StatusOf(file);
+  if (status.type == FileType::kNone) return std::nullopt;
+  return FileId{status.device, status.file};
 }
 
 }  // namespace quelvar

@@ -25,7 +25,8 @@ OutFolder::OutFolder(const std::string& path) {
   if (error) {
     if (error == std::errc::not_a_directory || error == std::errc::file_exists)
       throw Failure(geo::kOutBehindAFile);  // a file on the way: "a/file/b"
-    ThrowFileError(error.value(), path);
+    throw Failure(std::string(geo::kOutCannotBeMade) + ": " +
+                  MessageAndReason(FileFailure(error.value(), path)));
   }
 }
 

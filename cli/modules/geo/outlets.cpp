@@ -1,7 +1,6 @@
 #include "cli/modules/geo/outlets.h"
 
 #include <ogr_spatialref.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "cli/calculator.h"
 #include "cli/calculator_texts.h"
 #include "cli/modules/geo/file_id.h"
+#include "cli/modules/geo/out_folder.h"
 #include "cli/node_file_output.h"
 #include "cli/ordered_work.h"
 #include "cli/profile_unit.h"
@@ -25,6 +25,7 @@
 #include "geo/dem_grid.h"
 #include "geo/dem_origin.h"
 #include "geo/dem_profile.h"
+#include "geo/dem_raster_pool.h"
 #include "geo/filled_surface.h"
 #include "geo/outlet_package.h"
 #include "geo/outlet_points.h"
@@ -58,6 +59,7 @@ struct OutletRun {
   std::optional<geo::LineMeasure> measure;
   std::map<FileId, std::string> inputs;         // the DEM's files and the outlets', never written over
   std::optional<geo::PackageTemplate> package;  // each outlet's GeoPackage before its features
+  std::optional<geo::DemRasterPool> dems;       // the DEM as it is, for the outlets' profiles
 };
 
 void OpenDem(OutletRun& run) {
@@ -66,14 +68,16 @@ void OpenDem(OutletRun& run) {
     const auto& e = *run.outlet.extent;
     extent = geo::Extent{e[0], e[1], e[2], e[3]};
   }
-  run.grid = geo::ReadDemGrid(run.dem.dem, extent);
+  auto dem = std::make_unique<geo::DemRaster>(run.dem.dem);
+  run.grid = geo::ReadDemGrid(*dem, extent);
   run.geometry =
       geo::CellGeometry::ForRaster(*run.grid.crs, run.grid.place->GeoTransform(), run.grid.flow.height);
   run.measure = geo::LineMeasure::ForCrs(*run.grid.crs);
   geo::ConditionDem(run.grid.flow, *run.geometry);
   geo::AccumulateFlow(run.grid.flow);
-  for (const std::string& file : geo::DemRaster(run.dem.dem).Files())
+  for (const std::string& file : dem->Files())
     if (const std::optional<FileId> id = IdOf(file)) run.inputs.emplace(*id, file);
+  run.dems.emplace(run.dem.dem, std::move(dem));
   // The conditioned surface is needed further only for --filled profiles: 4 bytes a cell given back.
   if (!run.outlet.filled) std::vector<float>().swap(run.grid.flow.z);
 }
@@ -164,10 +168,11 @@ Made MakeOutlet(OutletRun& run, const GivenOutlet& given, std::vector<std::strin
   const geo::ProfileOptions profileOptions{run.dem.step, run.options.metres, true};
   std::optional<geo::FilledSurface> filled;
   if (run.outlet.filled) filled.emplace(run.grid, catchment.path);
-  std::optional<geo::DemRaster> dem;  // each outlet its own: outlets are made on several threads
-  if (!filled) dem.emplace(run.dem.dem);
-  const geo::DemProfile profile =
-      geo::SampleProfile(filled ? filled->Raster() : *dem, *run.measure, path, profileOptions);
+  const geo::DemProfile profile = [&] {
+    if (filled) return geo::SampleProfile(filled->Raster(), *run.measure, path, profileOptions);
+    const geo::DemRasterPool::Lease dem = run.dems->Take();  // outlets are made on several threads
+    return geo::SampleProfile(*dem, *run.measure, path, profileOptions);
+  }();
   notices.insert(notices.end(), profile.notices.begin(), profile.notices.end());
 
   const std::string nodeFile = InFolder(run, given.stem + ".txt"),
@@ -193,11 +198,6 @@ Made MakeOutlet(OutletRun& run, const GivenOutlet& given, std::vector<std::strin
   contents.path = path;
   contents.pathMetres = catchment.pathLength;
 
-  if (run.dem.folder != ".") {
-    std::error_code error;
-    std::filesystem::create_directories(run.dem.folder, error);
-    if (error) ThrowFileError(error.value(), run.dem.folder);
-  }
   geo::PackageWriter writer(package, *run.package, contents, run.dem.overwrite);
   const std::string madeFor = given.prefix.empty()
                                   ? run.dem.dem
@@ -267,7 +267,7 @@ unsigned OutletJobs(const Options& options, const geo::FlowGrid& grid) {
 
 int RunOutlets(const Options& options, std::ostream& out, std::ostream& err) {
   const ModeSteps mode = OutletSteps(options);
-  OutletRun run{options, *options.fromDem, *options.fromDem->outlet, mode, {}, {}, {}, {}, {}};
+  OutletRun run{options, *options.fromDem, *options.fromDem->outlet, mode, {}, {}, {}, {}, {}, {}};
   if (mode.begin) mode.begin(options, out);
   const Outcome opened = Attempt([&](std::ostream&) { OpenDem(run); });
   for (const std::string& notice : run.grid.notices) err << run.dem.dem << texts::kNotice << notice << '\n';
@@ -282,6 +282,9 @@ int RunOutlets(const Options& options, std::ostream& out, std::ostream& err) {
   if (!run.outlet.points.empty())
     if (const std::optional<FileId> id = IdOf(run.outlet.points)) run.inputs.emplace(*id, run.outlet.points);
   if (!Emit(source, read, mode, out, err)) return kSomeFailed;
+  std::optional<OutFolder> folder;  // made now, and removed again at the end if nothing went into it
+  if (!Emit(run.dem.folder, Attempt([&](std::ostream&) { folder.emplace(run.dem.folder); }), mode, out, err))
+    return kSomeFailed;
 
   // The outlets of the one conditioned DEM on the jobs' threads, their results in their order.
   std::vector<std::vector<std::string>> notices(outlets.size());

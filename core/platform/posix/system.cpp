@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 namespace quelvar {
@@ -17,6 +18,11 @@ std::tm UtcTime(std::time_t time) {
   std::tm utc{};
   gmtime_r(&time, &utc);
   return utc;
+}
+
+std::string OwnProgramPath() {
+  std::error_code unknown;
+  return std::filesystem::canonical("/proc/self/exe", unknown).string();
 }
 
 unsigned ProcessorCount() {

@@ -23,6 +23,16 @@ std::tm UtcTime(std::time_t time) {
   return utc;
 }
 
+std::string OwnProgramPath() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {  // the name is cut to the room given, without saying so but by filling it
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return "";
+    if (length < path.size()) return Utf8(path.substr(0, length));
+    path.resize(path.size() * 2);
+  }
+}
+
 unsigned ProcessorCount() {
   DWORD_PTR process = 0, system = 0;
   if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system) && process != 0)

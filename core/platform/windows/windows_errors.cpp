@@ -23,7 +23,10 @@ std::string WindowsErrorText(unsigned long code) {
   return Utf8(description);
 }
 
-int ErrnoOf(unsigned long code) {
+namespace {
+
+// 0 for a code no errno stands for.
+int KnownErrno(unsigned long code) {
   switch (code) {
     case ERROR_FILE_NOT_FOUND:
       return ENOENT;
@@ -64,14 +67,25 @@ int ErrnoOf(unsigned long code) {
       return ENOMEM;
     case ERROR_CANT_RESOLVE_FILENAME:
       return ELOOP;
+    case ERROR_IO_DEVICE:
+      return EIO;
     default:
-      return EIO;  // the device's error: the reason tells which
+      return 0;
   }
 }
 
+}  // namespace
+
+int ErrnoOf(unsigned long code) {
+  const int error = KnownErrno(code);
+  return error != 0 ? error : EIO;
+}
+
 Failure WindowsFailure(unsigned long code, const std::string& name) {
-  const int error = ErrnoOf(code);
+  const int error = KnownErrno(code);
   std::string reason = WindowsErrorText(code);
+  if (error == 0)
+    return Failure(FailureKind::kAsGiven, IoErrorMessage(static_cast<int>(code)), {}, nullptr, {}, reason);
   if (error == EBUSY)
     reason = "the file is open in another program, which does not let it be replaced (" + reason + ")";
   return Failure(FailureKind::kAsGiven, FileErrorMessage(error, name), {}, nullptr, {}, reason);
