@@ -30,7 +30,8 @@ void* ModuleSymbol(const std::string& name, const char* symbol, std::string& why
   if (folder.empty()) return nullptr;
   const std::string path = (folder / ModuleFile(name)).string();
   // Bound lazily, as the libraries a program links are: binding all of GDAL's at once costs a run
-  // of --from-dem some 10 ms. The module is linked with no symbol left undefined.
+  // of --from-dem some 10 ms. The module itself is linked to be bound at once (-z now), so that a
+  // symbol it takes from the program and does not find there fails here, naming the symbol.
   void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (!module) {
     why = dlerror();

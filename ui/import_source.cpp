@@ -18,15 +18,26 @@ Failure WindowFailure(const char* text, const std::string& first, const std::str
   return Failure(ToGb2312(message));
 }
 
-std::vector<WorkbookSheet> LoadSheets(const std::string& path) {
+// The geo module, loaded at the first workbook. A build without the geo part has none to load, and
+// says that it reads no workbooks rather than that a module is missing.
+const GeoModule& Geo() {
+#ifdef QUELVAR_WITHOUT_GEO
+  throw Failure(ToGb2312(QString::fromUtf8(texts::kNoWorkbookReading)));
+#else
   static const GeoModule* geo = nullptr;
   if (geo == nullptr) {
     std::string why;
     geo = LoadedModule<GeoModule>(kGeoModule, kGeoFactory, why);
     if (geo == nullptr) throw WindowFailure(texts::kGeoModuleMissing, ModuleFile(kGeoModule), why);
   }
+  return *geo;
+#endif
+}
+
+std::vector<WorkbookSheet> LoadSheets(const std::string& path) {
+  const GeoModule& geo = Geo();
   try {
-    return geo->ReadWorkbook(path, "");
+    return geo.ReadWorkbook(path, "");
   } catch (const Failure& failure) {
     throw WindowFailure(texts::kWorkbookUnreadable, failure.what());
   }

@@ -9,6 +9,9 @@ namespace quelvar::texts {
 inline constexpr const char* kWorkbookPatterns[] = {"*.xlsx", "*.xls", "*.ods", "*.gpkg", "*.dbf"};
 inline constexpr const char* kWorkbookUnreadable = "工作簿或 GIS 表格无法读入：%1";
 inline constexpr const char* kGeoModuleMissing = "无法载入读取工作簿的模块 %1（随 quelvar-calc 安装）：%2";
+// A build without GDAL and PROJ (QUELVAR_BUILD_GEO off) reads no workbooks at all.
+inline constexpr const char* kNoWorkbookReading =
+    "此版本不能读取工作簿和 GIS 表格（构建时未包含 GDAL 和 PROJ）";
 inline constexpr const char* kNoSheetWithNumbers = "工作簿中没有一张表含有数字";
 
 // The column chooser, asked when the table does not say which columns hold the distances and the
