@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/calculator_texts.h"
+#include "cli/thread_kept.h"
 #include "core/table_text.h"
 
 namespace quelvar {
@@ -33,11 +34,11 @@ WriteFailure::WriteFailure(std::string file, const Failure& write, const std::st
 // One stream per thread serves all its steps (setting one up costs more than reading a small file);
 // no step changes its formatting. A step inside a step gets a stream of its own.
 Outcome Attempt(const std::function<void(std::ostream&)>& step) {
-  thread_local std::ostringstream reused;
+  thread_local ThreadKept<std::ostringstream> reused;
   thread_local bool reusedTaken = false;
   std::optional<std::ostringstream> own;
   const bool reusing = !reusedTaken;
-  std::ostringstream& output = reusing ? reused : own.emplace();
+  std::ostringstream& output = reusing ? reused.Get() : own.emplace();
   if (reusing) {
     reusedTaken = true;
     output.str(std::string());

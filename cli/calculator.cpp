@@ -18,6 +18,7 @@
 #include "cli/ordered_work.h"
 #include "cli/profile_unit.h"
 #include "core/extended.h"
+#include "core/extended_precision.h"
 #include "core/platform/file_path.h"
 #include "core/table_text.h"
 #include "core/workbook_sheets.h"
@@ -169,16 +170,25 @@ int RunFiles(const Options& given, std::ostream& out, std::ostream& err) {
   return allSucceeded ? kAllSucceeded : kSomeFailed;
 }
 
-// The command of `options` that needs the geo module where the build has none (QUELVAR_BUILD_GEO off:
-// no GDAL, no PROJ), or null.
-const char* CommandNotBuilt([[maybe_unused]] const Options& options) {
+// The command of `options` that needs a module the build has none of, and what the build is
+// without: the report's without the window's Qt (QUELVAR_BUILD_UI off, as on Windows), the geo
+// module's without GDAL and PROJ (QUELVAR_BUILD_GEO off). Null when every module it needs is built.
+struct NotBuilt {
+  const char* command = nullptr;
+  const char* without = nullptr;
+};
+NotBuilt CommandNotBuilt([[maybe_unused]] const Options& options) {
+#ifdef QUELVAR_WITHOUT_REPORT
+  if (options.mode == Mode::kReport) return {"--report", "Qt"};
+#endif
 #ifdef QUELVAR_WITHOUT_GEO
-  if (options.fromDem) return options.fromDem->outlet ? "--from-outlet" : "--from-dem";
+  constexpr const char* kGeo = "GDAL and PROJ";
+  if (options.fromDem) return {options.fromDem->outlet ? "--from-outlet" : "--from-dem", kGeo};
   if (options.mode == Mode::kImport &&
       std::any_of(options.files.begin(), options.files.end(), IsWorkbookFile))
-    return "--import of a workbook or GIS table";
+    return {"--import of a workbook or GIS table", kGeo};
 #endif
-  return nullptr;
+  return {};
 }
 
 int RunArguments(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -192,8 +202,8 @@ int RunArguments(const std::vector<std::string>& args, std::ostream& out, std::o
     out << texts::kUsage;
     return kAllSucceeded;
   }
-  if (const char* command = CommandNotBuilt(options)) {
-    err << texts::kProgram << ": " << texts::NotInThisBuild(command) << '\n';
+  if (const NotBuilt missing = CommandNotBuilt(options); missing.command) {
+    err << texts::kProgram << ": " << texts::NotInThisBuild(missing.command, missing.without) << '\n';
     return kBadArguments;
   }
   if (options.fromDem) return RunFromDem(options, out, err);
@@ -205,6 +215,7 @@ int RunArguments(const std::vector<std::string>& args, std::ostream& out, std::o
 // What reached neither output is a failure too: a run whose results were lost must not exit 0. A
 // failed standard error can say nothing, but its status says it.
 int RunCalculator(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const ExtendedPrecision precision;  // the modes compute between the core's calls too
   int status = RunArguments(args, out, err);
   out.flush();
   if (!out) {

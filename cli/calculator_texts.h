@@ -164,8 +164,8 @@ inline std::string CannotWriteOutput(const std::string& reason) {
 }
 
 // A command of a build without the geo part, printed as "quelvar-calc: MESSAGE", exit status 2.
-inline std::string NotInThisBuild(const std::string& command) {
-  return command + " is not available in this build (built without GDAL and PROJ)";
+inline std::string NotInThisBuild(const std::string& command, const std::string& without) {
+  return command + " is not available in this build (built without " + without + ")";
 }
 
 // A module the command needs and cannot load (--report's, --from-dem's), printed as "NAME: MESSAGE"

@@ -22,7 +22,10 @@ std::vector<std::string> FolderFiles(const std::string& folder, const LeftOut& l
   std::sort(names.begin(), names.end());
   std::vector<std::string> files;
   for (const std::string& name : names) {
-    std::string file = NameOf(PathOf(folder) / PathOf(name));
+    // Joined with "/" on every system, so that a run prints the same bytes on Windows as on Linux.
+    const bool separated =
+        folder.ends_with('/') || (fs::path::preferred_separator == '\\' && folder.ends_with('\\'));
+    std::string file = folder + (separated ? "" : "/") + name;
     if (!leftOut || !leftOut(file)) files.push_back(std::move(file));
   }
   return files;

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/extended_precision.h"
+
 namespace quelvar {
 namespace {
 
@@ -148,6 +150,7 @@ class OrderedQueue {
 
 void RunInOrder(std::size_t count, unsigned jobs, const std::function<Outcome(std::size_t)>& work,
                 const std::function<void(std::size_t, Outcome&)>& emit) {
+  const ExtendedPrecision precision;  // the work computes outside the core's own calls too
   if (jobs > count) jobs = static_cast<unsigned>(count);
   if (jobs <= 1) {
     for (std::size_t i = 0; i < count; ++i) {
@@ -158,6 +161,7 @@ void RunInOrder(std::size_t count, unsigned jobs, const std::function<Outcome(st
   }
   OrderedQueue queue(count, jobs);
   const auto worker = [&] {
+    const ExtendedPrecision workerPrecision;  // Windows starts a new thread at 53 bits
     while (const std::optional<OrderedQueue::Run> run = queue.Take()) {
       for (std::size_t item = run->first; item < run->end && !queue.GivenUp(); ++item)
         queue.Done(item, work(item));

@@ -1,4 +1,5 @@
-# The Debian package: `cpack -G DEB` in a release build folder makes quelvar_<version>_<arch>.deb.
+# The packages: `cpack -G DEB` in a release build folder makes quelvar_<version>_<arch>.deb; `cpack` in the
+# windows preset's folder makes quelvar-calc-<version>-win64.zip.
 set(CPACK_PACKAGE_NAME quelvar)
 set(CPACK_PACKAGE_VENDOR "Quelvar")
 set(CPACK_PACKAGE_CONTACT "Quelvar maintainers <maintainers@quelvar.example>" CACHE STRING
@@ -19,8 +20,17 @@ the lines of a GIS layer (any raster and vector format GDAL reads). Both make
 a calculation report for a reviewer: an A4 PDF in Chinese with the nodes,
 the method, the working, the result and the profile drawing; the window
 also prints it.]=])
-set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
+if(WIN32)
+  # Windows: quelvar-calc-<version>-win64.zip, the program (alone: no DLL beside it), its manual as a
+  # text and the examples; no window, no modules (neither Qt nor GDAL is built for Windows here).
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME quelvar-calc-${PROJECT_VERSION}-win64)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples DESTINATION .)
+  include(CPack)
+  return()
+endif()
+set(CPACK_GENERATOR DEB)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)

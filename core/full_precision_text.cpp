@@ -1,10 +1,16 @@
 #include "core/full_precision_text.h"
 
 #include <cstdint>  // before mpfr.h: enables its intmax_t functions
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
+#ifdef QUELVAR_HAVE_MPFR
 #include <gmp.h>
 #include <mpfr.h>
+#endif
+
+#include "core/extended_precision.h"
 
 namespace quelvar {
 namespace {
@@ -14,6 +20,7 @@ constexpr int kSignificandShift = 63;  // value = significand * 2^(exponent - 63
 
 // The decimal digits of the exact value rounded to kDigits, and the power of ten of the first:
 // value = d.ddd... * 10^exponent. MPFR rounds the exact binary value once, whatever the backend.
+#ifdef QUELVAR_HAVE_MPFR
 std::string RoundedDigits(Extended80 bits, long& exponent) {
   mpfr_t x;
   mpfr_init2(x, 64);
@@ -29,6 +36,24 @@ std::string RoundedDigits(Extended80 bits, long& exponent) {
   exponent = static_cast<long>(pointAfter) - 1;
   return digits;
 }
+#else
+// Without MPFR (the Windows build) the C library's printf does it: MinGW-w64's, like glibc's, converts
+// the exact binary value of a long double, which is the x87 format there.
+std::string RoundedDigits(Extended80 bits, long& exponent) {
+  static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64, "long double is the x87 format");
+  long double magnitude = 0.0L;
+  bits.signExponent &= 0x7FFF;  // the caller writes the sign
+  std::memcpy(&magnitude, &bits.significand, sizeof bits.significand);
+  std::memcpy(reinterpret_cast<unsigned char*>(&magnitude) + sizeof bits.significand, &bits.signExponent,
+              sizeof bits.signExponent);
+  char text[48];  // "d.<20 digits>e-NNNN"
+  std::snprintf(text, sizeof text, "%.*Le", kDigits - 1, magnitude);
+  const std::string all(text);
+  const std::size_t e = all.find('e');
+  exponent = std::strtol(all.c_str() + e + 1, nullptr, 10);
+  return all.substr(0, 1) + all.substr(2, e - 2);
+}
+#endif
 
 void DropTrailingZeros(std::string& digits) {
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
@@ -37,6 +62,7 @@ void DropTrailingZeros(std::string& digits) {
 }  // namespace
 
 std::string FullPrecisionText(Extended value) {
+  const ExtendedPrecision precision;
   const Extended80 bits = value.Bits();
   const std::string sign = SignBit(bits) ? "-" : "";
   if (IsNaN(bits)) return "nan";

@@ -1,5 +1,6 @@
 #include "core/length_and_slope.h"
 
+#include "core/extended_precision.h"
 #include "core/failure.h"
 #include "core/number_text.h"
 
@@ -57,12 +58,14 @@ void Work(const ProfileStore& store, bool unitIsMetres, SlopeWorking& w, OnSegme
 }  // namespace
 
 LengthAndSlope ComputeLengthAndSlope(const ProfileStore& store, bool unitIsMetres) {
+  const ExtendedPrecision precision;
   SlopeWorking working;
   Work(store, unitIsMetres, working, [](const SlopeSegment&) {});
   return working.texts;
 }
 
 SlopeWorking WorkLengthAndSlope(const ProfileStore& store, bool unitIsMetres) {
+  const ExtendedPrecision precision;
   SlopeWorking working;
   Work(store, unitIsMetres, working, [&](const SlopeSegment& s) { working.segments.push_back(s); });
   return working;

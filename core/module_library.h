@@ -4,13 +4,15 @@
 
 namespace quelvar {
 
-// The programs' modules, libquelvar-NAME.so, each carrying what only a few of their commands need
-// (Qt's printing, GDAL and PROJ), so that a start never maps those libraries. Looked for in one
+// The programs' modules, libquelvar-NAME.so (libquelvar-NAME.dll on Windows), each carrying what only
+// a few of their commands need (Qt's printing, GDAL and PROJ), so that a start never maps those
+// libraries. Looked for in one
 // folder only: the modules' folder beside the running program's own (QUELVAR_MODULE_FROM_BIN from
 // its folder, the same built and installed), never in a path from the environment or the user.
-// The system's part (finding the program, loading) is module_library_posix.cpp.
+// The system's part (finding the program, loading) is module_library_posix.cpp, or
+// module_library_windows.cpp (the DLL beside the .exe).
 
-// The module's file name: libquelvar-NAME.so.
+// The module's file name: libquelvar-NAME.so, or libquelvar-NAME.dll.
 std::string ModuleFile(const std::string& name);
 
 // The address of `symbol` in module NAME, which then stays loaded; nullptr, with `why` set (the

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <ctime>
 
+#include "core/extended_precision.h"
 #include "core/failure.h"
 #include "core/file_errors.h"
 #include "core/input_file.h"
@@ -297,6 +298,7 @@ void ReadNodes(Bytes& bytes, ProfileStore& store, CellTable& rows, std::vector<N
 // The reader over the file's text: a byte-order mark skipped, UTF-16 turned into 8-bit text.
 template <class Bytes>
 void ReadText(Bytes& bytes, ProfileStore& store, CellTable& rows, std::vector<NodeTexts>* texts) {
+  const ExtendedPrecision precision;
   const DetectedEncoding detected = DetectEncoding(bytes.Head(kEncodingHead));
   for (std::size_t i = 0; i < detected.markLength; ++i) bytes.Skip();
   if (detected.encoding == TextEncoding::kBytes) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/extended_precision.h"
 #include "core/failure.h"
 #include "core/pow10_table.h"
 
@@ -117,6 +118,7 @@ std::string Scientific(Extended a, long long e, bool negative, int width) {
 }  // namespace
 
 Extended ScalePow10(Extended v, long long k) {
+  const ExtendedPrecision precision;
   if (k == 0) return v;
   if (k >= kScaleLimit) return v < Extended() ? -Extended::Infinity() : Extended::Infinity();
   if (k <= -kScaleLimit) return Extended();
@@ -161,6 +163,7 @@ NumberParts ScanNumberText(std::string_view text) {
 // (19 digits always fit, 20 often do), which then converts to extended exactly, and only the digits
 // beyond go through the extended multiply-add. The result is the extended accumulation's, bit for bit.
 TextValue TextToReal(std::string_view text) {
+  const ExtendedPrecision precision;
   const char* p = text.data();
   const char* const end = p + text.size();
   while (p != end && *p == ' ') ++p;
@@ -222,6 +225,7 @@ TextValue TextToReal(std::string_view text) {
 }
 
 std::string FormatFixed(Extended value, int width, int decimals) {
+  const ExtendedPrecision precision;
   if (width > 255) width = 255;
   if (decimals < 0) decimals = 0;
   const Extended80 bits = value.Bits();

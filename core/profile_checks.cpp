@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/decimal_value.h"
+#include "core/extended_precision.h"
 
 namespace quelvar {
 namespace {
@@ -30,6 +31,7 @@ std::vector<int> OneNumberLines(const std::vector<NodeTexts>& texts) {
 }  // namespace
 
 std::optional<ProfileCheck> CheckUnit(const ProfileStore& store, bool metres) {
+  const ExtendedPrecision precision;
   const int n = store.NodeCount;
   if (n < 2) return std::nullopt;
   const Extended length = ValueAt(store.X, n - 1);
@@ -46,6 +48,7 @@ std::optional<ProfileCheck> CheckUnit(const ProfileStore& store, bool metres) {
 
 std::vector<ProfileWarning> CheckProfileData(const ProfileStore& store, const std::vector<NodeTexts>& texts,
                                              const CellTable& rows) {
+  const ExtendedPrecision precision;
   std::vector<ProfileWarning> warnings;
   const int n = store.NodeCount;
 

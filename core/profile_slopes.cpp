@@ -1,5 +1,7 @@
 #include "core/profile_slopes.h"
 
+#include "core/extended_precision.h"
+
 namespace quelvar {
 namespace {
 
@@ -24,11 +26,13 @@ std::optional<Extended> ElevationAt(const ProfileStore& store, Extended x) {
 }  // namespace
 
 Extended EndToEndSlope(const ProfileStore& store, bool metres) {
+  const ExtendedPrecision precision;
   const int last = store.NodeCount - 1;
   return PerMille(ValueAt(store.H, last) - ValueAt(store.H, 0), ValueAt(store.X, last), metres);
 }
 
 std::optional<Extended> TenEightyFiveSlope(const ProfileStore& store, bool metres) {
+  const ExtendedPrecision precision;
   for (int i = 1; i < store.NodeCount; ++i) {
     if (ValueAt(store.X, i) <= ValueAt(store.X, i - 1)) return std::nullopt;
   }

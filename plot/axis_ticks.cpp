@@ -13,7 +13,12 @@ AxisTicks NiceTicks(double lo, double hi, int maxTicks) {
     hi += pad;
   }
   const double rough = (hi - lo) / std::max(maxTicks - 1, 1);
-  const double power = std::pow(10.0, std::floor(std::log10(rough)));
+  // 10^e by exact steps: Windows' pow(10, -1) is 0.10000000000000002, which put the first tick of
+  // 100 .. 100.3 at 99.9.
+  const int exponent = static_cast<int>(std::floor(std::log10(rough)));
+  double power = 1;
+  for (int i = 0; i < std::abs(exponent); ++i) power *= 10;
+  if (exponent < 0) power = 1 / power;
   double step = power * 10;
   for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
     if (factor * power >= rough) {

@@ -9,6 +9,9 @@ QUELVAR_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libmpfr-dev libgmp-dev 
 # What the tests, the sanitizer and fuzz builds and the benchmarks add (gdal-bin: the DEM benchmark's
 # gdallocationinfo; poppler-utils: reading the report's PDFs back; unzip: its OpenDocument texts).
 QUELVAR_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang gdal-bin poppler-utils unzip)
+# The Windows build and its tests: the MinGW-w64 cross compiler (POSIX threads), GoogleTest's source
+# (built with it), Wine 8 to run the programs, groff for the manual's text in the .zip, unzip to check it.
+QUELVAR_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine wine64 groff-base unzip)
 # What building the Debian package (cpack: dpkg-shlibdeps, file) and checking it (the staged report's
 # PDF: poppler-utils) add.
 QUELVAR_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils man-db poppler-utils)

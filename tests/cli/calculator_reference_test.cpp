@@ -127,10 +127,15 @@ class CalculatorReference : public test::CalculatorTest {
  protected:
   CalculatorReference() {
     Corpus corpus(19);
+    // With QUELVAR_REFERENCE_CORPUS set to a folder, the corpus is written there too, for runs of
+    // another build's program over it (tests/cli/windows_reference.sh).
+    const char* copy = std::getenv("QUELVAR_REFERENCE_CORPUS");
     for (int i = 0; i < 240; ++i) {
       const std::string name = "p" + std::to_string(1000 + i) + ".txt";
       std::string place;
-      folder_.Write(name, corpus.File(place));
+      const std::string text = corpus.File(place);
+      folder_.Write(name, text);
+      if (copy) std::ofstream(std::string(copy) + "/" + name, std::ios::binary) << text;
       files_.push_back(name);
       if (!place.empty()) places_.push_back(name + ":" + place);
     }
@@ -200,6 +205,30 @@ TEST_F(CalculatorReference, GivesTheRecordedBytesInEveryMode) {
   // Every failure of a load names the line its fault is on, whatever the files' line ends.
   ASSERT_GT(places_.size(), 10U) << "the corpus holds files that fail";
   EXPECT_EQ(PlacedLines(results.err), places_);
+}
+
+// The examples as shipped, in every mode: the bytes every build gives.
+TEST_F(CalculatorReference, GivesTheRecordedBytesOverTheExamples) {
+  const std::vector<std::string> examples = {"gauge-reach-km.txt", "lowland-river-km.txt",
+                                             "mountain-stream-m.txt"};
+  for (const std::string& name : examples) folder_.Write(name, test::ReadBytes(QUELVAR_EXAMPLES "/" + name));
+  const auto run = [&](std::vector<std::string> options) {
+    options.insert(options.end(), examples.begin(), examples.end());
+    return Calc(options);
+  };
+  const test::TempFolder scratch;
+  ExpectRecorded("examples-results", run({}), scratch);
+  ExpectRecorded("examples-results-m", run({"--unit", "m"}), scratch);
+  ExpectRecorded("examples-nodes", run({"--nodes"}), scratch);
+  ExpectRecorded("examples-summary", run({"--summary"}), scratch);
+  Outcome sheets{0, "", ""};
+  for (const std::string& name : examples) {
+    const Outcome sheet = Calc({"--sheet", name});
+    sheets.out += sheet.out;
+    sheets.err += sheet.err;
+    sheets.status = sheets.status * 3 + sheet.status;
+  }
+  ExpectRecorded("examples-sheets", sheets, scratch);
 }
 
 }  // namespace

@@ -81,5 +81,49 @@ INSTANTIATE_TEST_SUITE_P(
                               "--unit: File not found\n"}),
     test::CaseName());
 
+// A build without a module (the Windows build has neither the window's Qt nor GDAL) refuses each command
+// needing it in one line, as a usage error, and writes nothing.
+class ModulesNotBuilt : public test::CalculatorTest {};
+
+TEST_F(ModulesNotBuilt, RefuseTheirCommandsInOneLine) {
+  struct Case {
+    bool built;
+    std::vector<std::string> args;
+    std::string line;
+  };
+#ifdef QUELVAR_WITHOUT_REPORT
+  constexpr bool kReport = false;
+#else
+  constexpr bool kReport = true;
+#endif
+#ifdef QUELVAR_WITHOUT_GEO
+  constexpr bool kGeo = false;
+#else
+  constexpr bool kGeo = true;
+#endif
+  if (kReport && kGeo) GTEST_SKIP() << "this build has every module";
+  WriteExampleProfiles();
+  folder_.Write("book.xlsx", "PK\x03\x04");
+  const std::size_t entries = folder_.EntryCount();
+  const std::string qt = " is not available in this build (built without Qt)\n";
+  const std::string gdal = " is not available in this build (built without GDAL and PROJ)\n";
+  for (const Case& c : std::vector<Case>{
+           {kReport, {"--report", "r.pdf", "km.txt"}, "--report" + qt},
+           {kReport, {"km.txt", "--report=r.odt", "--title", "某河"}, "--report" + qt},
+           {kGeo, {"--from-dem", "dem.tif", "--line", "rivers.gpkg"}, "--from-dem" + gdal},
+           {kGeo, {"--from-outlet", "dem.tif", "--outlet", "500,300"}, "--from-outlet" + gdal},
+           {kGeo,
+            {"--import", "km.txt", "book.xlsx", "--all-sheets"},
+            "--import of a workbook or GIS table" + gdal},
+       }) {
+    if (c.built) continue;
+    const Outcome run = Calc(c.args);
+    EXPECT_EQ(run.status, kBadArguments) << test::Joined(c.args);
+    EXPECT_EQ(run.err, "quelvar-calc: " + c.line) << test::Joined(c.args);
+    EXPECT_EQ(run.out, "") << test::Joined(c.args);
+  }
+  EXPECT_EQ(folder_.EntryCount(), entries);
+}
+
 }  // namespace
 }  // namespace quelvar

@@ -73,11 +73,13 @@ TEST_F(Import, ReplacesAnExistingNodeFileOnlyWithForce) {
 TEST_F(Import, NeverReplacesTheTableItself) {
   const std::string table = "0\t100\r\n1.5\t101.75\r\n";
   folder_.Write("survey.txt", table);
+  std::vector<std::vector<std::string>> runs = {{"--import", "--force", "survey.txt"},
+                                                {"--import", "--force", "reach.csv", "--out", "./reach.csv"}};
+#ifndef _WIN32  // MinGW's std::filesystem makes no symbolic links
   std::filesystem::create_symlink("survey.txt", folder_.Path("link.txt"));
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--import", "--force", "survey.txt"},
-        std::vector<std::string>{"--import", "--force", "reach.csv", "--out", "./reach.csv"},
-        std::vector<std::string>{"--import", "--force", "survey.txt", "--out", "link.txt"}}) {
+  runs.push_back({"--import", "--force", "survey.txt", "--out", "link.txt"});
+#endif
+  for (const std::vector<std::string>& args : runs) {
     const Outcome run = Calc(args);
     EXPECT_EQ(run.status, kSomeFailed) << test::Joined(args);
     EXPECT_NE(run.err.find(" is the table itself: --out names another node file\n"), std::string::npos)

@@ -3,7 +3,9 @@
 #include "cli/ordered_work.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -13,6 +15,9 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "tests/core/x87_precision.h"
 
 namespace quelvar {
 namespace {
@@ -58,6 +63,34 @@ TEST(RunInOrder, EmitsEachOutcomeOnceInOrderOnTheCallingThread) {
   }
 }
 
+// Every item computes at 64 bits though the calling thread rounds to 53, as each thread but the first
+// does on Windows. (Linux threads start with their creator's control word and Wine's at 64, so only
+// Windows itself can show a worker that would not set its own.)
+TEST(RunInOrder, RunsEveryItemAtTheExtendedPrecision) {
+  if (!test::kX87Arithmetic) GTEST_SKIP() << "MPFR rounds to 64 bits itself";
+  constexpr std::size_t kCount = 4000;
+  std::vector<unsigned short> precision(kCount);
+  std::set<std::thread::id> workedOn;
+  std::mutex mutex;
+  test::OnThreadAt(test::kDoublePrecision, [&] {
+    RunInOrder(
+        kCount, 4,
+        [&](std::size_t i) {
+          Spin(std::chrono::microseconds(i % 25));
+          precision[i] = test::PrecisionControl();
+          const std::lock_guard lock(mutex);
+          workedOn.insert(std::this_thread::get_id());
+          return Outcome{};
+        },
+        [](std::size_t, Outcome&) {});
+    return 0;
+  });
+  EXPECT_EQ(
+      static_cast<std::size_t>(std::count(precision.begin(), precision.end(), test::kExtendedPrecision)),
+      kCount);
+  EXPECT_GT(workedOn.size(), 1u);
+}
+
 // While one item takes 300 ms, the others could all be done ahead of it; only a few per thread are.
 TEST(RunInOrder, KeepsFewOutcomesWaitingBehindASlowItem) {
   for (const unsigned jobs : {2u, 8u, 64u}) {
@@ -100,6 +133,7 @@ TEST(RunInOrder, EndsTheWorkersWhenAnEmitThrows) {
   EXPECT_EQ(worked, atReturn);
 }
 
+#ifndef _WIN32  // the count of voluntary context switches is POSIX's (getrusage)
 // Many threads over many small items: a thread sleeps only when it has nothing to do, and is woken
 // only when it can go on, so the sleeps are far fewer than the items (waking every waiting thread
 // at each item emitted made dozens per item).
@@ -119,6 +153,7 @@ TEST(RunInOrder, SleepsFarLessOftenThanOncePerItem) {
   EXPECT_EQ(emitted, kCount);
   EXPECT_LT(after.ru_nvcsw - before.ru_nvcsw, static_cast<long>(kCount / 4));
 }
+#endif
 
 }  // namespace
 }  // namespace quelvar

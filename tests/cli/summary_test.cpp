@@ -92,19 +92,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 class Summary : public test::CalculatorTest {};
 
-// A line end in a name is escaped, as on every output, so each record is one line.
+// A line end in a name is escaped, as on every output, so each record is one line. (Windows allows
+// neither a quote nor a line end in a name.)
 TEST_F(Summary, QuotesFileNamesThatNeedIt) {
   const std::string profile = "0 100\n1 110\n";
-  for (const std::string& name :
-       {std::string("a,b.txt"), std::string("say \"hi\".txt"), std::string("two\nlines.txt")}) {
-    folder_.Write(name, profile);
-  }
-  const Outcome run = Calc({"--summary", "a,b.txt", "say \"hi\".txt", "two\nlines.txt"});
-  EXPECT_EQ(run.status, 0);
   const std::string rest =
       ",2,0.00,1.00,100.000,100.000,110.000, 1.000(km),10.0000(" + kPerMille + "),10.0000,10.0000,,\r\n";
-  EXPECT_EQ(run.out,
-            kKmHeader + "\"a,b.txt\"" + rest + "\"say \"\"hi\"\".txt\"" + rest + "two\\nlines.txt" + rest);
+  std::vector<std::string> args = {"--summary", "a,b.txt"};
+  std::string records = "\"a,b.txt\"" + rest;
+#ifndef _WIN32
+  args.insert(args.end(), {"say \"hi\".txt", "two\nlines.txt"});
+  records += "\"say \"\"hi\"\".txt\"" + rest + "two\\nlines.txt" + rest;
+#endif
+  for (std::size_t i = 1; i < args.size(); ++i) folder_.Write(args[i], profile);
+  const Outcome run = Calc(args);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, kKmHeader + records);
 }
 
 TEST_F(Summary, TakesTheFilesOfAFolderByNameButNotItsSubFolders) {

@@ -22,7 +22,9 @@ TEST(Extended, RunsOnTheArithmeticTheBuildChose) { EXPECT_STREQ(kExtendedBackend
 template <class E>
 class ExtendedBackendTest : public ::testing::Test {};
 
-#ifdef QUELVAR_HAVE_X87
+#if defined(QUELVAR_HAVE_X87) && !defined(QUELVAR_HAVE_MPFR)
+using Backends = ::testing::Types<ExtendedX87>;
+#elif defined(QUELVAR_HAVE_X87)
 using Backends = ::testing::Types<ExtendedX87, ExtendedMpfr>;
 #else
 using Backends = ::testing::Types<ExtendedMpfr>;
@@ -90,7 +92,7 @@ TYPED_TEST(ExtendedBackendTest, ComparesAndConvertsIntegersExactly) {
   EXPECT_EQ(E::FromUnsigned(1234567890123ULL).Bits(), E::FromInt(1234567890123LL).Bits());
 }
 
-#ifdef QUELVAR_HAVE_X87
+#if defined(QUELVAR_HAVE_X87) && defined(QUELVAR_HAVE_MPFR)
 
 // Operands spread over the whole format: neighbours, far-apart magnitudes, subnormals, values at
 // the edge of overflow, zeros and infinities.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <exception>
@@ -310,6 +312,7 @@ TEST_F(NodeFile, ReportsEachOpeningFailureWithItsMessage) {
   EXPECT_EQ(store_.NodeCount, 0);
 }
 
+#ifndef _WIN32  // a descriptor limit is POSIX's
 TEST_F(NodeFile, ReportsRunningOutOfFileHandles) {
   const std::string path = folder_.Write("profile.txt", "0 1\r\n");
   const int probe = open("/dev/null", O_RDONLY);  // the lowest free descriptor
@@ -331,6 +334,7 @@ TEST_F(NodeFile, ReportsRunningOutOfFileHandles) {
             }),
             "Too many open files");
 }
+#endif
 
 }  // namespace
 }  // namespace quelvar

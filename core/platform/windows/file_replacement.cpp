@@ -19,6 +19,17 @@ namespace {
 // Attributes that say the file is not to be written over, refused as a file nobody may write is.
 constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
 
+// The absolute form of a path: Wine's ReplaceFileW refuses relative ones (ERROR_DIRECTORY).
+std::wstring FullPath(const std::wstring& path) {
+  const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  if (size == 0) return path;
+  std::wstring full(size, L'\0');
+  const DWORD length = GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
+  if (length == 0 || length >= size) return path;
+  full.resize(length);
+  return full;
+}
+
 // A new file of a short name in the target's folder; removed again unless it took the target's place.
 class TemporaryFile {
  public:
@@ -61,8 +72,8 @@ class TemporaryFile {
   // In the place of the existing file, which keeps its ACL, attributes, alternate streams and
   // creation time; false (with GetLastError) when it cannot, the old file then as it was.
   bool Replace(const std::wstring& target) {
-    if (!ReplaceFileW(target.c_str(), path_.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                      nullptr))
+    if (!ReplaceFileW(FullPath(target).c_str(), FullPath(path_).c_str(), nullptr,
+                      REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
       return false;
     placed_ = true;
     return true;

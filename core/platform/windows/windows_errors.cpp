@@ -9,9 +9,8 @@
 #include "core/platform/windows/wide_path.h"
 
 namespace quelvar {
-namespace {
 
-std::string Description(DWORD code) {
+std::string WindowsErrorText(unsigned long code) {
   wchar_t* text = nullptr;
   const DWORD length = FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
@@ -23,6 +22,8 @@ std::string Description(DWORD code) {
     description.pop_back();
   return Utf8(description);
 }
+
+namespace {
 
 // 0 for a code no errno stands for.
 int KnownErrno(unsigned long code) {
@@ -82,7 +83,7 @@ int ErrnoOf(unsigned long code) {
 
 Failure WindowsFailure(unsigned long code, const std::string& name) {
   const int error = KnownErrno(code);
-  std::string reason = Description(code);
+  std::string reason = WindowsErrorText(code);
   if (error == 0)
     return Failure(FailureKind::kAsGiven, IoErrorMessage(static_cast<int>(code)), {}, nullptr, {}, reason);
   if (error == EBUSY)

@@ -6,6 +6,9 @@ namespace quelvar {
 
 class Failure;
 
+// The system's own description of the Windows error `code`, in UTF-8, without its closing period.
+std::string WindowsErrorText(unsigned long code);
+
 // The errno a Windows error code stands for, so that it gets the message the same error gets on
 // every system (file_errors.h); EIO for a code no errno stands for.
 int ErrnoOf(unsigned long code);
