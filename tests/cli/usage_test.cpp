@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,13 +14,20 @@
 namespace quelvar {
 namespace {
 
-// Every "--name" in a text; the man page writes the dash as "\-".
-std::set<std::string> OptionNames(std::string text) {
-  text = std::regex_replace(text, std::regex(R"(\\-)"), "-");
-  const std::regex option("--[a-z][a-z-]*");
+// Every "--name" in a text; the man page writes the dash as "\-". A plain scan: std::regex over the
+// whole man page takes half a minute under Wine.
+std::set<std::string> OptionNames(const std::string& page) {
+  std::string text;
+  for (std::size_t i = 0; i < page.size(); ++i)
+    if (!(page[i] == '\\' && i + 1 < page.size() && page[i + 1] == '-')) text += page[i];
+  const auto letter = [](char c) { return c >= 'a' && c <= 'z'; };
   std::set<std::string> names;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator(); ++it)
-    names.insert(it->str());
+  for (std::size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at + 2)) {
+    std::size_t end = at + 2;
+    if (end >= text.size() || !letter(text[end])) continue;
+    while (end < text.size() && (letter(text[end]) || text[end] == '-')) ++end;
+    names.insert(text.substr(at, end - at));
+  }
   return names;
 }
 
