@@ -48,7 +48,7 @@ class TForm1 : public QWidget {
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // The designed controls keep their designed names; README.md maps each to its handler.
+  // The designed controls keep their designed names; docs/DEVELOPING.md maps each to its handler.
   QLabel* Label1;          // caption above the grid: 汇流河槽纵断面节点数据
   StringGridWidget* jdxh;  // the node grid: 序号, distance X, elevation H; the file's editor
   QLabel* Label6;          // caption of the file name box: 数据文件名：
