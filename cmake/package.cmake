@@ -35,7 +35,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # The libraries the programs and the report module link, with their versions, from dpkg-shlibdeps: Qt
-# (Gui, Widgets, Print Support), MPFR, GDAL, PROJ, the C++ runtime.
+# (Gui, Widgets, Print Support), GDAL, PROJ, the C++ runtime (MPFR only where the arithmetic runs on it).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The captions are Simplified Chinese, and the calculation report's PDF embeds this font: without it
 # the report cannot be made.

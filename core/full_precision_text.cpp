@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#ifdef QUELVAR_HAVE_MPFR
+#include "core/extended_x87.h"
+
+#ifndef QUELVAR_HAVE_X87
 #include <gmp.h>
 #include <mpfr.h>
 #endif
@@ -19,8 +21,8 @@ constexpr int kDigits = 21;
 constexpr int kSignificandShift = 63;  // value = significand * 2^(exponent - 63)
 
 // The decimal digits of the exact value rounded to kDigits, and the power of ten of the first:
-// value = d.ddd... * 10^exponent. MPFR rounds the exact binary value once, whatever the backend.
-#ifdef QUELVAR_HAVE_MPFR
+// value = d.ddd... * 10^exponent, the exact binary value rounded once, whatever the backend.
+#ifndef QUELVAR_HAVE_X87
 std::string RoundedDigits(Extended80 bits, long& exponent) {
   mpfr_t x;
   mpfr_init2(x, 64);
@@ -37,8 +39,8 @@ std::string RoundedDigits(Extended80 bits, long& exponent) {
   return digits;
 }
 #else
-// Without MPFR (the Windows build) the C library's printf does it: MinGW-w64's, like glibc's, converts
-// the exact binary value of a long double, which is the x87 format there.
+// Where long double is the x87 format, the C library's printf does it: glibc's and MinGW-w64's convert
+// the exact binary value, so a plain run loads no MPFR for its digits.
 std::string RoundedDigits(Extended80 bits, long& exponent) {
   static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64, "long double is the x87 format");
   long double magnitude = 0.0L;
