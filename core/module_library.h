@@ -9,8 +9,8 @@ namespace quelvar {
 // libraries. Looked for in one
 // folder only: the modules' folder beside the running program's own (QUELVAR_MODULE_FROM_BIN from
 // its folder, the same built and installed), never in a path from the environment or the user.
-// The system's part (finding the program, loading) is module_library_posix.cpp, or
-// module_library_windows.cpp (the DLL beside the .exe).
+// The system's part (finding the program, loading) is platform/posix/module_library.cpp, or
+// platform/windows/module_library.cpp (the DLL beside the .exe).
 
 // The module's file name: libquelvar-NAME.so, or libquelvar-NAME.dll.
 std::string ModuleFile(const std::string& name);
